@@ -1,0 +1,11 @@
+#pragma once
+// Exports the layout parameters in use as a parameter file (.pra).
+#include <QString>
+
+struct TParaSet;
+
+// A save dialog in the folder of projectName (else of volumeDataPath; with
+// neither nothing happens) proposing projectName's file name; the set is
+// written to the chosen file and the outcome told: "参数保存结束！" when it
+// was written, "打開文件寫出錯！" when not.
+void ExportParams(const QString& projectName, const QString& volumeDataPath, const TParaSet& set);
