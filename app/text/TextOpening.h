@@ -16,9 +16,15 @@ struct TScanSettings;
 // the project and companion names come from path without it. The text that
 // is open already is left as it is (true); another is opened only after the
 // save questions, on a reset state. False for Cancel and when the text
-// cannot be read or typeset. The text's scan settings, when it has any, go
-// to scan.
+// cannot be read or typeset. A text that cannot be read or holds nothing,
+// and a damaged project file, are told and leave what was open as it was.
+// The text's scan settings, when it has any, go to scan.
 bool OpenTextFile(const QString& path, PageView& view, TTypesetter& typesetter, TScanSettings* scan = nullptr);
+
+// Opens the project file at path and its text, shown from the first page.
+// When either cannot be read, "打开项目文件出错！" follows the reader's own
+// message and what was open stays as it was.
+bool OpenProjectFile(const QString& path, PageView& view, TTypesetter& typesetter, TScanSettings* scan = nullptr);
 
 // The open project's text (the file it was opened from, else
 // g_ProjectName + ".txt"): loads, typesets and shows its first page. False
@@ -27,7 +33,8 @@ bool OpenProjectText(PageView& view, TTypesetter& typesetter, TScanSettings* sca
 bool LoadAndShowText(PageView& view, TTypesetter& typesetter, TScanSettings* scan = nullptr);
 
 // Reads the project's text (as above) into g_TextLines and typesets it; says
-// "打开预处理文本文件出错！" when the text cannot be read. While a book is
+// "打开预处理文本文件出错！" when the text cannot be read, and that it is
+// empty when it holds no line. While a book is
 // generated (generating) the panes are left alone.
 bool LoadTextLines(TTypesetter& typesetter, bool generating);
 // Typesets g_TextLines, with what was typed in the text pane, under
