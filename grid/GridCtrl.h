@@ -27,6 +27,7 @@
 #include "grid/GridDc.h"
 #include "grid/GridTypes.h"
 
+class CGridImageList;
 class QMimeData;
 class QPrinter;
 class CInPlaceEdit;
@@ -113,6 +114,9 @@ public:
     void SetRowResize(bool on) { allowRowResize_ = on; }
     void SetColumnResize(bool on) { allowColResize_ = on; }
     GridColours& Colours() { return colours_; }
+    // The images cells show by their image index; borrowed, none by default.
+    void SetImageList(CGridImageList* list) { imageList_ = list; }
+    CGridImageList* GetImageList() const { return imageList_; }
 
     // Fonts: the grid's font reaches every cell, and sets the margin and the
     // default row height and column width.
@@ -276,6 +280,11 @@ private:
 
     // Painting.
     void DrawCellLines(GridDc& dc, const WinRect& rect);
+    // The width of the cell's image, 0 when it shows none.
+    int CellImageWidth(const CGridCell& cell) const;
+    // Draws the cell's image at the top-left of rect and moves the text's
+    // left edge past it.
+    void DrawCellImage(GridDc& dc, const CGridCell& cell, WinRect& rect) const;
     void DrawCellPass(GridDc& dc, const WinRect& clip, int rowFrom, int rowTo, int colFrom, int colTo, bool fixed);
     void RedrawFixedOf(CCellID cell, bool columnChanged, bool rowChanged);
 
@@ -328,6 +337,7 @@ private:
     int defaultColWidth_ = 0;
     int defaultRowHeight_ = 30;
     DcFont gridFont_;
+    CGridImageList* imageList_ = nullptr;
     std::vector<std::vector<std::unique_ptr<CGridCell>>> rows_;
 
     int mouseMode_ = kMouseNothing;

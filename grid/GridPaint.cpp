@@ -8,6 +8,7 @@
 
 #include "grid/DrawTextFormat.h"
 #include "grid/GridCtrl.h"
+#include "grid/GridImageList.h"
 
 namespace {
 
@@ -146,6 +147,7 @@ bool CGridCtrl::DrawFixedCell(GridDc& dc, int row, int col, WinRect rect, bool e
     }
     dc.SelectFont(font);
     rect = {rect.left + 1 + margin_, rect.top + 1, rect.right - 1 - margin_, rect.bottom - 1};
+    DrawCellImage(dc, *cell, rect);
     dc.SetBkMode(BkMode::Transparent);
     dc.DrawText(cell->text, rect, cell->format);
     dc.RestoreDC();
@@ -194,9 +196,25 @@ bool CGridCtrl::DrawCell(GridDc& dc, int row, int col, WinRect rect, bool eraseB
     dc.SelectFont(cell->font);
     rect.left += margin_;
     rect.right -= margin_;
+    DrawCellImage(dc, *cell, rect);
     DrawCellText(dc, cell->text, rect, cell->format);
     dc.RestoreDC();
     return true;
+}
+
+int CGridCtrl::CellImageWidth(const CGridCell& cell) const
+{
+    return imageList_ && imageList_->IsValidIndex(cell.image) ? imageList_->ImageSize().width() : 0;
+}
+
+void CGridCtrl::DrawCellImage(GridDc& dc, const CGridCell& cell, WinRect& rect) const
+{
+    const int width = CellImageWidth(cell);
+    if (width == 0)
+        return;
+    imageList_->Draw(dc.Painter(), cell.image, {rect.left, rect.top});
+    // The image's right edge counts its last pixel, as the cell rectangles do.
+    rect.left += width + 1 + margin_;
 }
 
 void CGridCtrl::DrawCellText(GridDc& dc, const QString& text, WinRect& rect, uint32_t format)
@@ -235,7 +253,9 @@ QSize CGridCtrl::GetCellExtent(int row, int col, GridDc& dc)
     const DcFont old = dc.SelectFont(font);
     const QSize text = dc.GetTextExtent(cell->text);
     dc.SelectFont(old);
-    return {text.width() + 4 * margin_, text.height() + 2 * margin_};
+    const int imageWidth = CellImageWidth(*cell);
+    const int imageHeight = imageWidth > 0 ? imageList_->ImageSize().height() : 0;
+    return {text.width() + 4 * margin_ + imageWidth, std::max(text.height() + 2 * margin_, imageHeight)};
 }
 
 bool CGridCtrl::AutoSizeRow(int row)

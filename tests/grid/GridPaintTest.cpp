@@ -1,6 +1,9 @@
 #include "GridFixture.h"
 
+#include "grid/GridImageList.h"
+
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -78,6 +81,82 @@ TEST_F(GridPaint, AFixedRowsOnlyGridPrintsNothingAndRowsPrintToAPdf)
     QFile pdf(dir.filePath(QStringLiteral("rows.pdf")));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(4) == "%PDF");
+}
+
+// A cell's image stands at the top-left of its text rectangle and pushes the
+// text right by its width, one pixel and the margin, in header and body
+// cells alike; the cell's needed size counts the image.
+TEST_F(GridPaint, ACellImageComesBeforeItsTextAndMovesIt)
+{
+    Build(3, 3, 1, 1);
+    grid.SetGridFont(DcFont{.height = -14});
+    CGridImageList images({12, 16});
+    QPixmap yellow(12, 16);
+    yellow.fill(Qt::yellow);
+    images.Add(yellow);
+    grid.SetImageList(&images);
+    EXPECT_EQ(grid.GetImageList(), &images);
+
+    // The leftmost dark (text) pixel inside a cell, away from its edges.
+    auto firstInk = [this](int row, int col) {
+        WinRect r;
+        EXPECT_TRUE(grid.GetCellRect(row, col, &r));
+        const QImage image = Grab();
+        for (int x = r.left + 2; x < r.right - 1; ++x)
+            for (int y = r.top + 2; y < r.bottom - 1; ++y)
+                if (qGray(image.pixel(x, y)) < 128)
+                    return x - r.left;
+        return -1;
+    };
+    const struct {
+        int row, col;
+    } cells[] = {{0, 1}, {2, 2}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.row);
+        grid.SetItemText(c.row, c.col, QStringLiteral("W"));
+        const int plain = firstInk(c.row, c.col);
+        ASSERT_GE(plain, 0);
+        TGridItem item = InitGridItem();
+        item.row = c.row;
+        item.col = c.col;
+        item.mask = kItemImage;
+        item.image = 0;
+        ASSERT_TRUE(grid.SetItem(item));
+        EXPECT_EQ(firstInk(c.row, c.col) - plain, 12 + 1 + grid.GetMargin());
+        WinRect r;
+        grid.GetCellRect(c.row, c.col, &r);
+        const int inset = c.row < 1 ? 1 : 0;  // a header cell's frame
+        EXPECT_EQ(Grab().pixel(r.left + inset + grid.GetMargin() + 2, r.top + inset + 2), QColor(Qt::yellow).rgb());
+    }
+
+    // The image widens the column and, with a small font, sets the row's
+    // height. Column 1 is measured with one cell, image-less at first.
+    TGridItem header = InitGridItem();
+    header.col = 1;
+    header.mask = kItemImage | kItemText;
+    grid.SetItem(header);
+    grid.SetItemText(2, 1, QStringLiteral("W"));
+    grid.AutoSizeColumn(1);
+    const int withText = grid.GetColumnWidth(1);
+    TGridItem item = InitGridItem();
+    item.row = 2;
+    item.col = 1;
+    item.mask = kItemImage;
+    item.image = 0;
+    grid.SetItem(item);
+    grid.AutoSizeColumn(1);
+    EXPECT_EQ(grid.GetColumnWidth(1) - withText, 12);
+    // An index the list does not hold shows nothing and takes no room.
+    item.image = 5;
+    grid.SetItem(item);
+    grid.AutoSizeColumn(1);
+    EXPECT_EQ(grid.GetColumnWidth(1), withText);
+    // With a small font the 16-pixel image is what sets the row's height.
+    item.image = 0;
+    grid.SetItem(item);
+    grid.SetGridFont(DcFont{.height = -6});
+    grid.AutoSizeRow(2);
+    EXPECT_EQ(grid.GetRowHeight(2), 16);
 }
 
 }  // namespace
