@@ -164,6 +164,8 @@ public:
     bool IsCellSelected(int row, int col) const;
     virtual void OnEditSelectAll();
     int GetMouseMode() const { return mouseMode_; }
+    // Whether the auto-scroll timer of a drag-select runs.
+    bool IsAutoScrolling() const { return autoScrollTimer_.isActive(); }
     bool OnKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
     // Editing. The end record of an in-place editor comes back here.
@@ -244,6 +246,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void timerEvent(QTimerEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -302,6 +305,8 @@ private:
     void StartDrag();
     void OfferTitleTip(QPoint point);
     void AutoScrollTick();
+    // Another window took the mouse: its button-up will not come here.
+    void OnCaptureChanged();
     void PostClick();
 
     // Clipboard.

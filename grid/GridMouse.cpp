@@ -3,6 +3,7 @@
 // the title tip offered while the mouse rests.
 #include <algorithm>
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QTimerEvent>
 
@@ -236,6 +237,23 @@ void CGridCtrl::timerEvent(QTimerEvent* event)
         AutoScrollTick();
     else
         QAbstractScrollArea::timerEvent(event);
+}
+
+void CGridCtrl::focusOutEvent(QFocusEvent* event)
+{
+    // A popup or another window (a message box) takes the mouse with the
+    // focus; a focus move inside the window leaves the mouse here.
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+        OnCaptureChanged();
+    QAbstractScrollArea::focusOutEvent(event);
+}
+
+void CGridCtrl::OnCaptureChanged()
+{
+    capturing_ = false;
+    autoScrollTimer_.stop();
+    if (mouseMode_ == kMouseDragging)
+        mouseMode_ = kMouseNothing;
 }
 
 void CGridCtrl::AutoScrollTick()

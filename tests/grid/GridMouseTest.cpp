@@ -1,5 +1,10 @@
 #include "GridFixture.h"
 
+#include <functional>
+#include <memory>
+
+#include <QDialog>
+#include <QMenu>
 #include <QScrollBar>
 
 namespace {
@@ -57,6 +62,45 @@ TEST_F(GridMouse, DragSelectingBelowTheGridScrollsRowByRow)
     EXPECT_EQ(last, grid.GetScrollMax(true));
     EXPECT_EQ(grid.GetSelectedCellRange(), (CCellRange{1, 0, 11, 0}));
     EXPECT_EQ(grid.GetFocusCell(), (CCellID{11, 0}));
+}
+
+// A popup menu or a modal window opened mid-drag takes the mouse: the grid
+// never sees the button go up, so the auto-scroll stops at once.
+TEST_F(GridMouse, ADragSelectStopsScrollingWhenAnotherWindowTakesTheMouse)
+{
+    const std::function<QWidget*(QWidget*)> takers[] = {
+        [](QWidget* parent) {
+            auto* menu = new QMenu(parent);
+            menu->addAction(QStringLiteral("x"));
+            menu->popup(parent->mapToGlobal(QPoint(10, 10)));
+            return static_cast<QWidget*>(menu);
+        },
+        [](QWidget* parent) {
+            auto* box = new QDialog(parent);
+            box->setModal(true);
+            box->show();
+            QApplication::setActiveWindow(box);
+            return static_cast<QWidget*>(box);
+        },
+    };
+    Build(12, 2, 1, 0, 100, 100);
+    for (const auto& take : takers) {
+        grid.OnVScroll(kScrollToStart);
+        grid.SetFocusCell({});  // a press on the focus cell would start an edit
+        QApplication::setActiveWindow(&grid);
+        grid.setFocus();
+        QTest::mousePress(vp(), Qt::LeftButton, Qt::NoModifier, CentreOf(1, 0));
+        QTest::mouseMove(vp(), QPoint(20, 130));
+        ASSERT_TRUE(grid.IsAutoScrolling());
+        std::unique_ptr<QWidget> taker(take(&grid));
+        QTest::qWait(20);
+        EXPECT_FALSE(grid.IsAutoScrolling());
+        const int pos = grid.GetScrollPos(true);
+        QTest::qWait(100);
+        EXPECT_EQ(grid.GetScrollPos(true), pos) << "no row scrolled after the mouse went";
+        taker.reset();
+        QTest::mouseRelease(vp(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 130));
+    }
 }
 
 TEST_F(GridMouse, TheWheelScrollsLinesOfRows)
