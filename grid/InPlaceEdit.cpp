@@ -37,6 +37,13 @@ bool EndsOnRelease(int key)
     return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+// Alt with a character key: what the menu bar takes for its mnemonics.
+bool IsSystemCharacter(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    return (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) && key.key() < Qt::Key_Escape;
+}
+
 // The grid's right edge caps the widening, 5 pixels past the text.
 constexpr int kWidenSlack = 5;
 
@@ -90,6 +97,12 @@ void CInPlaceEdit::Widen()
 
 bool CInPlaceEdit::event(QEvent* event)
 {
+    // A system character is swallowed here: it neither types nor opens a
+    // menu of the window while a cell is edited.
+    if (event->type() == QEvent::ShortcutOverride && IsSystemCharacter(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
     // Tab ends the edit instead of moving the focus on.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -106,6 +119,8 @@ bool CInPlaceEdit::event(QEvent* event)
 
 void CInPlaceEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (IsSystemCharacter(*event))
+        return;
     const int key = event->key();
     if (IsArrowOrPage(key) && (exitOnArrows_ || (event->modifiers() & Qt::ControlModifier))) {
         EndWithKey(key);
