@@ -55,6 +55,14 @@ enum : int {
     LookFirst = 210,
     LookLast = 218,
 
+    // The edit pane's sort menu: a choice is recorded and ticked, no more.
+    SortAlphabetic = 261,
+    SortByType = 262,
+    SortByAccess = 263,
+    GroupByType = 264,
+    SortFirst = SortAlphabetic,
+    SortLast = GroupByType,
+
     // Settings.
     EditFont = 5522,
     ParaPlaceholder = 700,

@@ -1,7 +1,7 @@
 #pragma once
 // The centre-column texts (版心文字) of the pages of an open book: one is
 // added to the shown page when it has none, or removed. The seal command
-// has nothing to add yet and stays disabled.
+// is enabled as adding one is, and has nothing to add yet.
 struct ViewData;
 
 // The command can act on the first text page of the shown page: a volume

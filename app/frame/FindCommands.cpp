@@ -35,8 +35,9 @@ void MainWindow::AddFindCommands()
         {Cmd::AddCentreText, [this](int) { OnAddCentreText(view_->Data); }, [](int) { return CanAddCentreText(); }},
         {Cmd::DeleteCentreText, [this](int) { OnDeleteCentreText(view_->Data); },
          [](int) { return CanDeleteCentreText(); }},
-        // What a seal would add to the page is not settled: shown, never enabled.
-        {Cmd::AddSeal, [](int) {}, [](int) { return false; }},
+        // Enabled as adding a centre text is; what a seal would add to the
+        // page is not settled, so choosing it changes nothing.
+        {Cmd::AddSeal, [](int) {}, [](int) { return CanAddCentreText(); }},
     });
     // The window's buttons arrive queued, as posted messages would.
     connect(findDialog_, &CDlgFind::FindCommand, this,

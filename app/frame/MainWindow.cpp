@@ -12,6 +12,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/commands/CommandIds.h"
+#include "app/commands/ContextMenus.h"
 #include "app/files/SavePrompts.h"
 #include "app/frame/AppLook.h"
 #include "app/panes/EditView.h"
@@ -41,6 +42,7 @@ QSettings Profile() { return QSettings(u"raze"_s, g_Edition->ProgramName()); }
 // initial update, as the framework builds a frame.
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), view_(new CollatorView(this))
 {
+    PreLoadState();
     g_AppLook = Profile().value(u"ApplicationLook"_s, kDefaultAppLook).toInt();
     ApplyAppLook(g_AppLook);
     setCentralWidget(view_);

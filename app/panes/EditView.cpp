@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include <QContextMenuEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "app/AppGlobals.h"
 #include "app/FrameServices.h"
+#include "app/commands/CommandIds.h"
+#include "app/commands/ContextMenus.h"
+#include "app/panes/EditViewToolBar.h"
 #include "foundation/text/StringUtils.h"
 #include "grid/DrawTextFormat.h"
 #include "grid/InPlaceEdit.h"
@@ -241,13 +246,50 @@ void TEditList::resizeEvent(QResizeEvent* event)
 
 // --- the pane ------------------------------------------------------------------
 
-TEditView::TEditView(QWidget* parent) : QWidget(parent), list_(new TEditList(this))
+TEditView::TEditView(QWidget* parent)
+    : QWidget(parent), toolbar_(new TEditToolBar(this)), list_(new TEditList(this))
 {
+    LoadEditPaneImages(images_);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->addWidget(list_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolbar_);
+    auto* inset = new QVBoxLayout;
+    inset->setContentsMargins(1, 1, 1, 1);
+    inset->addWidget(list_);
+    layout->addLayout(inset);
     setFocusProxy(list_);
     ApplyFont();
+}
+
+void TEditView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(list_->geometry().adjusted(-1, -1, 0, 0));
+}
+
+void TEditView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!list_->geometry().contains(event->pos())) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    ContextMenus().ShowPopupMenu(
+        ContextMenus().MenuIdOf(QStringLiteral("編輯")), event->globalPos(), this, [this](int id) { OnSort(id); },
+        [this](int id) { return id == sortChoice_; });
+}
+
+void TEditView::OnSort(int id)
+{
+    if (id < Cmd::SortFirst || id > Cmd::SortLast)
+        return;
+    sortChoice_ = id;
+    const QList<QAction*> actions = toolbar_->actions();
+    if (actions.isEmpty())
+        return;
+    if (auto* button = qobject_cast<TEditViewMenuButton*>(toolbar_->widgetForAction(actions.first())))
+        button->SetImage(id - Cmd::SortFirst);
 }
 
 void TEditView::ApplyFont()

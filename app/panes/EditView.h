@@ -14,6 +14,9 @@
 #include "app/panes/EditViewRows.h"
 #include "foundation/params/Font.h"
 #include "grid/GridCtrl.h"
+#include "grid/GridImageList.h"
+
+class TEditToolBar;
 
 class TEditList : public CGridCtrl {
     Q_OBJECT
@@ -60,12 +63,23 @@ private:
     bool reloadPending_ = false;
 };
 
+// The pane: its (empty) toolbar across the top and the grid below it, inset
+// by one pixel and framed in the button-shadow colour. A right click on the
+// grid shows the context menu registered as 編輯, the sort orders.
 class TEditView : public QWidget {
     Q_OBJECT
 public:
     explicit TEditView(QWidget* parent = nullptr);
 
     TEditList& List() { return *list_; }
+    TEditToolBar& ToolBar() { return *toolbar_; }
+    const CGridImageList& Images() const { return images_; }
+    // A sort command (261 to 264) chosen: recorded, so that the menu ticks
+    // it, and its image given to a first toolbar button that is a menu
+    // button. The grid's rows stay as they are.
+    void OnSort(int id);
+    // The sort command last chosen; 0 before any.
+    int SortChoice() const { return sortChoice_; }
     // The pane's font, kept in the settings archive; its colours are stored
     // with it but not used by the grid.
     TFontAndColor& Font() { return font_; }
@@ -75,7 +89,14 @@ public:
     // the grid and every row sized again.
     void OnEditFont();
 
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    TEditToolBar* toolbar_;
     TEditList* list_;
+    CGridImageList images_{{16, 16}};
     TFontAndColor font_;
+    int sortChoice_ = 0;
 };

@@ -1,9 +1,10 @@
 // Every command of the menus and toolbars of each program, reached through
 // the main window: each has a handler and the enabled state its rules give
 // with nothing open, a text open, a book open and a find hit shown. The
-// seal command (shown, never enabled) and the settings placeholder 700
-// (replaced by the parameter set's entries, its toolbar button grey) are
-// the ids without a working handler.
+// seal command is enabled as 當前頁增加版心文字 and changes nothing; the
+// edit pane's sort orders are always enabled and only recorded; the
+// settings placeholder 700 (replaced by the parameter set's entries, its
+// toolbar button grey) is the one id without a handler.
 #include <set>
 
 #include <QAction>
@@ -26,8 +27,8 @@ namespace {
 
 enum State { Nothing, Text, Book, FindHit, kStates };
 
-// The ids that do nothing: the seal command and the placeholder.
-const std::set<int> kWithoutHandler = {Cmd::AddSeal, Cmd::ParaPlaceholder};
+// The id without a handler: the placeholder.
+const std::set<int> kWithoutHandler = {Cmd::ParaPlaceholder};
 
 // Enabled in each state, in the order Nothing, Text, Book, FindHit ('1' on,
 // '0' off). The page view has the focus, so the clipboard commands are off.
@@ -43,14 +44,16 @@ const Rule kRules[] = {
     {Cmd::ExportBookmarks, "0111"},  {Cmd::ExportParams, "0111"},    {Cmd::Print, "0111"},
     {Cmd::PrintPreview, "1111"},     {Cmd::PrintSetup, "1111"},      {Cmd::Exit, "1111"},
     {Cmd::Undo, "0000"},             {Cmd::Cut, "0000"},             {Cmd::Copy, "0000"},
-    {Cmd::Paste, "0000"},            {Cmd::Find, "0011"},            {Cmd::AddSeal, "0000"},
+    {Cmd::Paste, "0000"},            {Cmd::Find, "0011"},            {Cmd::AddSeal, "0011"},
     {Cmd::DirectoryPane, "1111"},    {Cmd::EditPane, "1111"},        {Cmd::TwoPage, "0111"},
     {Cmd::FirstPage, "0000"},        {Cmd::PreviousVolume, "0000"},  {Cmd::PreviousPage, "0000"},
     {Cmd::NextPage, "0111"},         {Cmd::NextVolume, "0000"},      {Cmd::LastPage, "0111"},
     {Cmd::ZoomOut, "1111"},          {Cmd::ZoomIn, "1111"},          {Cmd::ParaPlaceholder, "0000"},
     {Cmd::About, "1111"},            {Cmd::NextPane, "1111"},        {Cmd::PreviousPane, "1111"},
     {Cmd::FourInOne, "0111"},        {Cmd::EditFont, "0011"},        {Cmd::SettingsStyles, "1111"},
-    {Cmd::LookFirst, "1111"},        {Cmd::LookLast, "1111"},
+    {Cmd::LookFirst, "1111"},        {Cmd::LookLast, "1111"},        {Cmd::AddCentreText, "0011"},
+    {Cmd::DeleteCentreText, "0000"}, {Cmd::SortAlphabetic, "1111"},  {Cmd::SortByType, "1111"},
+    {Cmd::SortByAccess, "1111"},     {Cmd::GroupByType, "1111"},
     // The text pane's toolbar.
     {TTextView::ShowAllToggle, "1111"}, {TTextView::Save, "1111"},       {TTextView::Undo, "0000"},
     {TTextView::Redo, "0000"},          {TTextView::Typeset, "1111"},    {TTextView::PreviousPage, "0000"},

@@ -123,8 +123,8 @@ TEST_F(FindAcrossVolumes, FindReplaceReopenAndClickATitle)
     OpenBook();
     EXPECT_TRUE(window->Commands().IsEnabled(Cmd::Find));
     // The centre-column text of the shown page, added and removed; the seal
-    // command has nothing to add and stays disabled.
-    EXPECT_FALSE(window->Commands().IsEnabled(Cmd::AddSeal));
+    // command is enabled as adding one is.
+    EXPECT_TRUE(window->Commands().IsEnabled(Cmd::AddSeal));
     EXPECT_FALSE(window->Dispatch(Cmd::DeleteCentreText));
     ASSERT_TRUE(window->Dispatch(Cmd::AddCentreText));
     EXPECT_FALSE(g_PageTable.pages[0].centreText.isEmpty());
