@@ -224,4 +224,7 @@ void MainWindow::BuildDocks()
     resizeDocks({directoryDock_, editDock_}, {230, 230}, Qt::Horizontal);
     textDock_->raise();
     BuildPanes();
+    // The directory pane's small icon: the style's folder (high-colour icons
+    // always).
+    directoryDock_->setWindowIcon(style()->standardIcon(QStyle::SP_DirIcon));
 }

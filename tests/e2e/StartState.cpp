@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QImage>
@@ -69,6 +70,9 @@ TEST_F(StartState, ShowsMaximisedWithBarsCombosAndDocks)
     auto* text = window->findChild<QDockWidget*>(u"TextPane"_s);
     ASSERT_TRUE(directory && edit && text);
     EXPECT_EQ(directory->windowTitle(), u"目錄"_s);
+    // Its small icon: the style's folder.
+    EXPECT_EQ(directory->windowIcon().pixmap(16).toImage(),
+              window->style()->standardIcon(QStyle::SP_DirIcon).pixmap(16).toImage());
     EXPECT_EQ(window->dockWidgetArea(directory), Qt::LeftDockWidgetArea);
     EXPECT_EQ(window->dockWidgetArea(edit), Qt::RightDockWidgetArea);
     EXPECT_TRUE(text->isVisible());   // raised after new
