@@ -10,7 +10,9 @@ constexpr double kZoomSteps[] = {0.25, 0.5, 0.75, 1, 2, 3, 4, 1, 1, 1};
 
 }  // namespace
 
-PageRenderer::PageRenderer() : ZoomTable(std::begin(kZoomSteps), std::end(kZoomSteps)) {}
+PageRenderer::PageRenderer() { BuildZoomTable(); }
+
+void PageRenderer::BuildZoomTable() { ZoomTable.assign(std::begin(kZoomSteps), std::end(kZoomSteps)); }
 
 double PageRenderer::ZoomAt(int32_t index) const
 {

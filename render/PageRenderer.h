@@ -9,8 +9,9 @@
 // ("scaled"); they are divided by 100, truncating, just before each device
 // call. Member names follow the view's.
 #include <array>
-#include <optional>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "render/batches/GlyphBatch.h"
 
 struct TPageRec;
+struct TPageTable;
 
 // The scroll area's sizes in device pixels (CScrollView's SetScrollSizes).
 struct ScrollSizes {
@@ -60,9 +62,20 @@ enum : int32_t { Main = 0, RightOrSingle = 1, Left = 2 };
 
 class PageRenderer {
 public:
+    // A renderer with the zoom table; the page view's own is then set up
+    // with SetUpAsPageView.
     PageRenderer();
     PageRenderer(const PageRenderer&) = delete;
     PageRenderer& operator=(const PageRenderer&) = delete;
+
+    // What the page view's construction does: the working set and page
+    // table become current, the set is emptied of styles and covers and
+    // given one new style (by addStyle, AddNewStyle when none), which becomes
+    // current; then Border 500, the zoom table at 100% and the start state.
+    // A set left without a first style (one that cannot take the style)
+    // gets "添加框架參數出錯！" and no zoom table: false.
+    using AddStyle = std::function<void(TStyleList& styles)>;
+    bool SetUpAsPageView(TParaSet& workingSet, TPageTable& pages, const AddStyle& addStyle = {});
 
     // --- zoom and geometry --------------------------------------------------
 
@@ -229,6 +242,7 @@ public:
     WinRect PrintableRect;
 
 private:
+    void BuildZoomTable();
     // The tokens of a main-text or note line: plain runs, circled text and
     // special-format pieces.
     QPoint DrawTokens(Dc& dc, QStringView text, int32_t width, int32_t x, int32_t y);

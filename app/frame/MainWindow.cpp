@@ -43,6 +43,9 @@ QSettings Profile() { return QSettings(u"raze"_s, g_Edition->ProgramName()); }
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), view_(new CollatorView(this))
 {
     PreLoadState();
+    // The page view's construction: the working set with one style, checked.
+    view_->Renderer().SetUpAsPageView(g_ParaSet, g_PageTable);
+    g_TextName.clear();
     g_AppLook = Profile().value(u"ApplicationLook"_s, kDefaultAppLook).toInt();
     ApplyAppLook(g_AppLook);
     setCentralWidget(view_);
