@@ -355,6 +355,36 @@ TEST_F(FindAcrossVolumes, AFindAcrossVolumesShowsOnlyTheVolumeOfItsHit)
     EXPECT_EQ(Shown(), reference);
 }
 
+// F3 across volumes shows its progress; 取消 stops between two volumes,
+// says how many were searched and comes back to the hit it started from,
+// from which F3 then goes on.
+TEST_F(FindAcrossVolumes, CancelStopsAFindBetweenVolumes)
+{
+    OpenBook();
+    OpenFindWindow();
+    F3();
+    F3();
+    ASSERT_EQ(Hit(), "0:3");
+    const QString title = window->windowTitle();
+    {
+        FakeDialogs dialogs;
+        QStringList steps;
+        dialogs.OnProgress([&steps](QDialog& progress) {
+            steps << progress.findChild<QLabel*>()->text();
+            if (ProgressStepOf(progress) == 1)
+                PressCancel(progress);
+        });
+        prompter.ExpectTell(u"查找已取消：已查找1冊，共2冊"_s);
+        F3();
+        EXPECT_TRUE(prompter.Done());
+        EXPECT_EQ(steps, (QStringList{u"卷2（1/2）"_s, u"卷3（2/2）"_s}));
+    }
+    EXPECT_EQ(Hit(), "0:3");
+    EXPECT_EQ(window->windowTitle(), title);
+    F3();
+    EXPECT_EQ(Hit(), "2:2");
+}
+
 // 替換所有冊 writes the same files as showing each volume, 替换本冊 and
 // 保存本冊 there; the window comes back to the page where it began, as it
 // was, and shows no other volume on the way.

@@ -391,6 +391,85 @@ TEST_F(BookFlow, PrintCommandPrintsTheSheetsOfEveryVolumeWithProgress)
     EXPECT_LT(firstOnly, count);
 }
 
+// Printing the pages of one volume (文件/打印 into a PDF file) shows its
+// progress by sheet; 取消 at the second sheet leaves a whole PDF file of the
+// first, says so, and the view is as it was.
+TEST_F(BookFlow, CancelStopsPrintingAVolumeBetweenSheets)
+{
+    Generate();
+    ASSERT_FALSE(g_FourInOneMode);
+    const int32_t count = GetShownPageCount();
+    ASSERT_GE(count, 2);
+    const int32_t shown = g_CurrentPage;
+    const QString path = dir.filePath(u"one.pdf"_s);
+    FakeDialogs dialogs;
+    dialogs.OnRun([path](QDialog& dialog) {
+        dialog.show();
+        auto* printers = dialog.findChild<QComboBox*>(u"printers"_s);
+        auto* file = dialog.findChild<QLineEdit*>(u"filename"_s);
+        if (!printers || !file)
+            return false;
+        printers->setCurrentIndex(printers->findText(u"PDF"_s, Qt::MatchContains));
+        file->setText(path);
+        dialog.hide();
+        return true;
+    });
+    QStringList steps;
+    dialogs.OnProgress([&steps](QDialog& progress) {
+        steps << progress.findChild<QLabel*>()->text();
+        if (ProgressStepOf(progress) == 1)
+            PressCancel(progress);
+    });
+    prompter.ExpectTell(u"打印已取消：已打印1頁，共%1頁"_s.arg(count));
+    window->Dispatch(Cmd::Print);
+    EXPECT_TRUE(prompter.Done());
+    EXPECT_EQ(steps, (QStringList{u"第1頁（1/%1）"_s.arg(count), u"第2頁（2/%1）"_s.arg(count)}));
+    EXPECT_EQ(g_CurrentPage, shown);
+    EXPECT_TRUE(window->View().updatesEnabled());
+    if (QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty())
+        GTEST_SKIP() << "pdfinfo is not installed";
+    QProcess info;
+    info.start(u"pdfinfo"_s, {path});
+    info.waitForFinished();
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(u"Pages:\\s+1\\n"_s)));
+}
+
+// 導出文本書籤 of a book writes a file a volume with progress; 取消 at the
+// second volume leaves the first volume's file whole and no other, and says
+// how far it came.
+TEST_F(BookFlow, CancelStopsTheBookmarkExportBetweenVolumes)
+{
+    Generate();
+    QDir(dir.path()).mkdir(u"marks"_s);
+    const QString marks = dir.filePath(u"marks"_s);
+    // The folder is chosen in the fake's folder dialog.
+    const auto exportInto = [this, &marks](FakeDialogs& dialogs, const QString& told) {
+        dialogs.ChooseFile(marks);
+        prompter.ExpectTell(told);
+        window->Dispatch(Cmd::ExportBookmarks);
+        EXPECT_TRUE(prompter.Done());
+    };
+    {
+        FakeDialogs dialogs;
+        dialogs.OnProgress([](QDialog& progress) {
+            if (ProgressStepOf(progress) == 1)
+                PressCancel(progress);
+        });
+        exportInto(dialogs, u"導出書籤已取消：已導出1冊，共3冊"_s);
+    }
+    EXPECT_EQ(QDir(marks).entryList(QDir::Files), QStringList{u"卷1TextMark.txt"_s});
+    const auto firstFile = [&marks] {
+        QFile file(marks + u"/卷1TextMark.txt"_s);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray cancelled = firstFile();
+    FakeDialogs dialogs;
+    exportInto(dialogs, u"生成書籤文件成功！"_s);
+    EXPECT_EQ(QDir(marks).entryList(QDir::Files).size(), 3);
+    EXPECT_GT(cancelled.size(), 0);
+    EXPECT_EQ(cancelled, firstFile());
+}
+
 TEST_F(BookFlow, CancelledFolderChoiceLeavesTheProject)
 {
     OpenDirtyText();
