@@ -298,10 +298,7 @@ TEST_F(FindAcrossVolumes, CancelStopsReplacingBetweenVolumes)
     OpenBook();
     const QByteArray third = FileBytes(disk.VolumePath(2));
     FakeDialogs dialogs;
-    dialogs.OnProgress([](QDialog& progress) {
-        if (ProgressStepOf(progress) == 1)
-            PressCancel(progress);
-    });
+    dialogs.CancelProgressAt(1);
     ReplaceInAllVolumes(kFindKey, u"玄黃"_s, u"替換已取消：已替換1冊，共3冊；共替換2處"_s);
     EXPECT_EQ(g_CurrentVolume, 0);
     EXPECT_EQ(g_PageTable.pages[1].lines[0].text, u"<BT1-題一>甲玄黃乙"_s);
@@ -369,11 +366,7 @@ TEST_F(FindAcrossVolumes, CancelStopsAFindBetweenVolumes)
     {
         FakeDialogs dialogs;
         QStringList steps;
-        dialogs.OnProgress([&steps](QDialog& progress) {
-            steps << progress.findChild<QLabel*>()->text();
-            if (ProgressStepOf(progress) == 1)
-                PressCancel(progress);
-        });
+        dialogs.CancelProgressAt(1, &steps);
         prompter.ExpectTell(u"查找已取消：已查找1冊，共2冊"_s);
         F3();
         EXPECT_TRUE(prompter.Done());
