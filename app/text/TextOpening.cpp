@@ -1,6 +1,9 @@
 #include "app/text/TextOpening.h"
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <climits>
 #include <utility>
 #include <vector>
@@ -235,6 +238,16 @@ void NameProjectText()
     Frame().SetDocumentTitle(g_TextName);
 }
 
+// The text opened before, its pages and its pane's document are freed by
+// now; the allocator keeps such memory for itself unless asked to give it
+// back, and after a long text that is hundreds of megabytes.
+void ReturnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 // The typeset text shown from its first page.
 void ShowTypesetText(PageView& view, TScanSettings* scan)
 {
@@ -299,6 +312,7 @@ bool OpenTextFile(const QString& path, PageView& view, TTypesetter& typesetter, 
     TakeStagedText(std::move(staged));
     progress.Close();
     ShowTypesetText(view, scan);
+    ReturnFreedMemory();
     return true;
 }
 
