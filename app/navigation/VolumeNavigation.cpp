@@ -156,9 +156,20 @@ bool LoadAndShowVolume(int32_t n, const QString& path, ViewData& view, const QSt
     return true;
 }
 
-QuietVolumeLoads::QuietVolumeLoads(ViewData& view) : view_(view) { ++view_.quietLoads; }
+QuietVolumeLoads::QuietVolumeLoads(ViewData& view) : view_(view), viewUpdates_(view.pages->updatesEnabled())
+{
+    ++view_.quietLoads;
+    // The pages in memory become those of the volumes passed: the page
+    // view, which draws them, waits (a window moved over it or the progress
+    // window coming up would have it paint them).
+    view_.pages->setUpdatesEnabled(false);
+}
 
-QuietVolumeLoads::~QuietVolumeLoads() { --view_.quietLoads; }
+QuietVolumeLoads::~QuietVolumeLoads()
+{
+    --view_.quietLoads;
+    view_.pages->setUpdatesEnabled(viewUpdates_);
+}
 
 void ShowLoadedVolume(ViewData& view)
 {

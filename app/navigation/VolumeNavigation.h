@@ -35,9 +35,10 @@ bool LoadAndShowVolume(int32_t n, const QString& path, ViewData& view, const QSt
 
 // While one lives, the volumes GoToVolumePage loads are read (their pages,
 // contents and search sections in place, as when shown) but not shown: the
-// page, the edit and directory panes, the page combo and the title wait. A
-// command that walks through many volumes would otherwise draw and fill
-// every one it passes. The volume it stops at is shown by
+// page, the edit and directory panes, the page combo and the title wait,
+// and the page view paints nothing meanwhile. A command that walks through
+// many volumes would otherwise draw and fill every one it passes. The
+// volume it stops at is shown by
 // ShowLoadedVolume, or by going to any page of it or to another volume
 // once the walk is over.
 class QuietVolumeLoads {
@@ -49,6 +50,7 @@ public:
 
 private:
     ViewData& view_;
+    bool viewUpdates_;
 };
 
 // Shows the volume that was loaded quietly, at the page it was loaded at,

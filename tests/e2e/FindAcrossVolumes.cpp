@@ -308,6 +308,36 @@ TEST_F(FindAcrossVolumes, CancelStopsReplacingBetweenVolumes)
     EXPECT_EQ(g_PageTable.pages[2].lines[0].text, u"壬天地癸"_s);
 }
 
+// While 替換所有冊 walks the volumes under its progress window, the page
+// view paints nothing: the pages in memory are those of the volume being
+// replaced, not of the one the window shows.
+TEST_F(FindAcrossVolumes, ThePageIsNotPaintedWhileReplacingInAllVolumes)
+{
+    OpenBook();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    FakeDialogs dialogs;  // the progress window at once
+    int paintsDuringTheWalk = -1;
+    dialogs.OnProgress([this, &counter, &paintsDuringTheWalk](QDialog& progress) {
+        if (ProgressStepOf(progress) == 0)
+            view->viewport()->installEventFilter(&counter);
+        // Whatever was asked of the page view is painted now, as the
+        // window system would let it.
+        QApplication::processEvents();
+        view->viewport()->repaint();
+        paintsDuringTheWalk = counter.paints;
+    });
+    ReplaceInAllVolumes(kFindKey, u"玄黃"_s, u"共替換3處"_s);
+    view->viewport()->removeEventFilter(&counter);
+    EXPECT_EQ(paintsDuringTheWalk, 0);
+}
+
 // A title replaced in every volume: the directory pane and the index, built
 // once after the last volume, hold the new title of each.
 TEST_F(FindAcrossVolumes, ReplacedTitlesReachTheTreeAndTheIndex)
