@@ -211,6 +211,29 @@ bool TypesetAside(StagedText& staged, const QString& path, TTypesetter& typesett
     return typeset;
 }
 
+// The text pane's text made ready from the staged lines and pages, as the
+// open's next stage, "載入": 取消 there still leaves the open text as it
+// was. The pages are mapped against the staged table.
+bool PrepareTextPaneAside(StagedText& staged, const QString& path, ProgressReporter& progress)
+{
+    TPageTable* const pages = g_CurrentPages;
+    const int32_t covers = g_CoverPages;
+    const int32_t backs = g_BackPages;
+    g_CurrentPages = &staged.table;
+    g_CoverPages = staged.coverPages;
+    g_BackPages = staged.backPages;
+    const QString label = QStringLiteral("載入 %1").arg(GetFileNamePart(path));
+    const bool ready = Frame().PrepareTextPane(staged.lines, [&progress, &label](int32_t done, int32_t total) {
+        if (progress.Units() != total)
+            progress.Restart(total);
+        return progress.StepLabelled(done, label);
+    });
+    g_CurrentPages = pages;
+    g_CoverPages = covers;
+    g_BackPages = backs;
+    return ready;
+}
+
 // Makes the staged text the open project's text, set and pages (after the
 // reset and the project's names).
 void TakeStagedText(StagedText&& staged)
@@ -299,8 +322,10 @@ bool OpenTextFile(const QString& path, PageView& view, TTypesetter& typesetter, 
         AddNewStyle(staged.set.styles, {g_TwoPageMode != 0, g_FourInOneMode != 0})->NAME = kDefaultStyleName;
     if (!TypesetAside(staged, path, typesetter, projectRead != FileRead::Whole, progress))
         return false;
-    // Loading the text pane and showing the first page take a moment more,
-    // past the point where 取消 could leave the open text as it was.
+    if (!PrepareTextPaneAside(staged, path, progress))
+        return false;
+    // Taking the prepared text and showing the first page take a moment
+    // more, past the point where 取消 could leave the open text as it was.
     progress.Finish(QStringLiteral("載入 %1").arg(GetFileNamePart(path)));
     const WaitCursor wait;
     Frame().ResetProjectState();
