@@ -3,6 +3,10 @@
 // page combo and title. The main window implements it and installs itself;
 // until one is installed (tests, a run without a window) the requests do
 // nothing.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include <QString>
 
 class FrameServices {
@@ -13,6 +17,15 @@ public:
     virtual void RebuildParaMenu() {}
     // The text pane shows g_TextLines again.
     virtual void LoadTextPane() {}
+    // The text pane's next text (lines, typeset into g_CurrentPages) made
+    // ready aside, a stretch at a time, for the next LoadTextPane; step is
+    // told each stretch done of their total and returns false for 取消
+    // (then nothing is kept and false is returned).
+    virtual bool PrepareTextPane(const std::vector<QString>& /*lines*/,
+                                 const std::function<bool(int32_t done, int32_t total)>& /*step*/)
+    {
+        return true;
+    }
     // What was typed in the text pane goes into g_TextLines.
     virtual void ApplyTextPaneEdits() {}
     // The text pane comes up and the edit pane goes, as after opening a text.

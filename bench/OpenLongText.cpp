@@ -8,6 +8,9 @@
 // stage of the open.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -106,6 +109,40 @@ void GoToLastPage(benchmark::State& state)
     state.counters["page"] = double(g_CurrentPage);
 }
 BENCHMARK(GoToLastPage)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// What stays of the 50 MB text once a small text is opened after it: the
+// resident size then, against the peak of the whole run.
+double ResidentMb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(getpagesize()) / 1e6 : 0;
+}
+
+void OpenSmallTextAfterLongText(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = LongText(dir, 50, Utf8);
+    QTemporaryDir smallDir;
+    const QString small = LongText(smallDir, 1, Utf8);
+    double before = 0, after = 0;
+    for (auto _ : state) {
+        BookWindow window;
+        g_ZoomIndex = 3;
+        before = ResidentMb();
+        window.Run(Cmd::OpenText, path);
+        window.Run(Cmd::OpenText, small);
+        after = ResidentMb();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["resident_before_MB"] = before;
+    state.counters["resident_after_MB"] = after;
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(OpenSmallTextAfterLongText)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 void ReadLongText(benchmark::State& state)
 {

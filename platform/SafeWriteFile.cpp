@@ -18,7 +18,7 @@ namespace {
 // Our temporary files are named target + this + the writing process's id +
 // "-" + six random characters: no user's file looks like that, and the id
 // tells a save still running from one that was killed.
-constexpr char16_t kTempMark[] = u".vellumor-save-";
+constexpr char kTempMark[] = ".vellumor-save-";
 
 QString RandomSuffix()
 {
@@ -31,31 +31,62 @@ QString RandomSuffix()
 
 bool ProcessIsGone(qint64 pid) { return pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH; }
 
-// Removes what a killed save of target left beside it; a save still running
-// in another program keeps its file. The folder is read with readdir and
-// names compared as bytes: a save runs once per volume of a book, and
-// building a QFileInfo for every name of a folder of thousands of volumes
-// made saving the whole book grow with its square.
-void RemoveStrayTemps(const QString& target)
+SafeWriteSession* g_session = nullptr;
+
+// A leftover of ours: name is a target's name, our mark, and the id of a
+// process that is gone (or ours: no save of ours still writes it). Gives
+// the target's name.
+bool IsStray(const char* name, QByteArray& targetName)
 {
-    const QFileInfo info(target);
-    const QByteArray dirPath = QFile::encodeName(info.path());
-    const QByteArray prefix = QFile::encodeName(info.fileName() + QString::fromUtf16(kTempMark));
+    static const QByteArray mark(kTempMark);
+    const QByteArray whole(name);
+    const qsizetype at = whole.lastIndexOf(mark);
+    if (at <= 0)
+        return false;
+    bool ok = false;
+    const qint64 pid = whole.mid(at + mark.size()).split('-').value(0).toLongLong(&ok);
+    if (!ok || (pid != qint64(::getpid()) && !ProcessIsGone(pid)))
+        return false;
+    targetName = whole.left(at);
+    return true;
+}
+
+// The leftovers of our saves in the folder at dirPath, as (target name,
+// path). The folder is read with readdir and names compared as bytes:
+// building a QFileInfo for every name of a folder of thousands of volumes
+// is slow.
+std::vector<std::pair<QByteArray, QByteArray>> ListStrays(const QByteArray& dirPath)
+{
+    std::vector<std::pair<QByteArray, QByteArray>> strays;
     DIR* dir = ::opendir(dirPath.constData());
     if (!dir)
-        return;
-    std::vector<QByteArray> strays;
-    while (const dirent* entry = ::readdir(dir)) {
-        const char* name = entry->d_name;
-        if (std::strncmp(name, prefix.constData(), size_t(prefix.size())) != 0)
-            continue;
-        bool ok = false;
-        const qint64 pid = QByteArray(name + prefix.size()).split('-').value(0).toLongLong(&ok);
-        if (ok && (pid == qint64(::getpid()) || ProcessIsGone(pid)))
-            strays.push_back(dirPath + '/' + name);
-    }
+        return strays;
+    QByteArray targetName;
+    while (const dirent* entry = ::readdir(dir))
+        if (std::strstr(entry->d_name, kTempMark) && IsStray(entry->d_name, targetName))
+            strays.emplace_back(targetName, dirPath + '/' + entry->d_name);
     ::closedir(dir);
-    for (const QByteArray& stray : strays)
+    return strays;
+}
+
+std::vector<QByteArray> StraysOf(const QString& target)
+{
+    if (g_session)
+        return g_session->TakeStrays(target);
+    const QFileInfo info(target);
+    const QByteArray name = QFile::encodeName(info.fileName());
+    std::vector<QByteArray> strays;
+    for (auto& [targetName, path] : ListStrays(QFile::encodeName(info.path())))
+        if (targetName == name)
+            strays.push_back(path);
+    return strays;
+}
+
+// Removes what a killed save of target left beside it; a save still running
+// in another program keeps its file.
+void RemoveStrayTemps(const QString& target)
+{
+    for (const QByteArray& stray : StraysOf(target))
         if (QFileInfo(QFile::decodeName(stray)).isFile())
             ::unlink(stray.constData());
 }
@@ -82,7 +113,7 @@ bool SafeWriteFile::Open(const QString& path)
     if (existing.exists() && (!existing.isFile() || !existing.isWritable()))
         return false;
     RemoveStrayTemps(target_);
-    const QString stem = target_ + QString::fromUtf16(kTempMark) + QString::number(::getpid()) + u'-';
+    const QString stem = target_ + QLatin1String(kTempMark) + QString::number(::getpid()) + u'-';
     for (int attempt = 0; attempt < 16; ++attempt) {
         auto file = std::make_unique<QFile>(stem + RandomSuffix());
         // Unbuffered: our callers gather large blocks themselves, and a write
@@ -144,3 +175,28 @@ void SafeWriteFile::Discard()
 }
 
 QString SafeWriteFile::ErrorString() const { return file_ ? file_->errorString() : QString(); }
+
+SafeWriteSession::SafeWriteSession() : outer_(g_session) { g_session = this; }
+
+SafeWriteSession::~SafeWriteSession() { g_session = outer_; }
+
+std::vector<QByteArray> SafeWriteSession::TakeStrays(const QString& target)
+{
+    const QFileInfo info(target);
+    const QByteArray dirPath = QFile::encodeName(info.path());
+    auto folder = strays_.find(dirPath);
+    if (folder == strays_.end())
+        folder = strays_.emplace(dirPath, ListStrays(dirPath)).first;
+    const QByteArray name = QFile::encodeName(info.fileName());
+    std::vector<QByteArray> taken;
+    auto& list = folder->second;
+    for (auto it = list.begin(); it != list.end();) {
+        if (it->first == name) {
+            taken.push_back(it->second);
+            it = list.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return taken;
+}

@@ -5,7 +5,12 @@
 // first failed write, further writes do nothing and Commit reports failure.
 // A temporary file that a killed save left behind is removed when that
 // target is next saved.
+#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
+
+#include <QByteArray>
 
 #include <QString>
 
@@ -31,4 +36,25 @@ private:
     std::unique_ptr<QFile> file_;  // the temporary file
     QString target_;
     bool failed_ = false;
+};
+
+// Many saves into one folder by one command (every volume of a book): while
+// one lives, a folder is read for leftover temporary files once, at its
+// first save, not at every save, so the command stays linear in the number
+// of files. Leftovers that appear meanwhile wait for the next command.
+class SafeWriteSession {
+public:
+    SafeWriteSession();
+    ~SafeWriteSession();
+    SafeWriteSession(const SafeWriteSession&) = delete;
+    SafeWriteSession& operator=(const SafeWriteSession&) = delete;
+
+    // The leftovers of a save of target, taken out of the session's list
+    // (the folder read at the first call for it).
+    std::vector<QByteArray> TakeStrays(const QString& target);
+
+private:
+    // Per folder: the leftovers found in it, as (target name, path).
+    std::map<QByteArray, std::vector<std::pair<QByteArray, QByteArray>>> strays_;
+    SafeWriteSession* outer_ = nullptr;
 };

@@ -1,12 +1,12 @@
 #include "app/export/BookmarkExport.h"
-#include "platform/Chooser.h"
-
 
 #include "app/AppGlobals.h"
 #include "app/dialogs/DialogServices.h"
+#include "app/dialogs/ProgressReporter.h"
 #include "foundation/FoundationGlobals.h"
 #include "foundation/io/Paths.h"
 #include "foundation/io/TextFile.h"
+#include "platform/Chooser.h"
 #include "platform/Prompter.h"
 #include "render/RenderGlobals.h"
 #include "typeset/TypesetGlobals.h"
@@ -78,13 +78,22 @@ void ExportBookBookmarks(const QString& bookFolder, const std::vector<TVolumeBoo
         return;
     }
     const TBookmarkTree none;
-    for (const TVolumeBookmarks& volume : volumes) {
+    const int32_t count = int32_t(volumes.size());
+    ProgressReporter progress(u"導出書籤"_s, count);
+    for (int32_t v = 0; v < count; ++v) {
+        const TVolumeBookmarks& volume = volumes[size_t(v)];
+        if (!progress.Step(v, volume.title)) {
+            TellUser(u"導出書籤已取消：已導出%1冊，共%2冊"_s.arg(v).arg(count));
+            return;
+        }
         const QString path = folder + u'/' + BookmarkFileName(volume.title);
         if (!WriteBookmarkFile(path, volume.title, volume.contents ? *volume.contents : none, rule)) {
+            progress.Close();
             TellUser(kWriteFailed);
             return;
         }
     }
+    progress.Close();
     TellUser(kDone);
 }
 

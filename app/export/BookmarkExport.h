@@ -42,7 +42,9 @@ struct TVolumeBookmarks {
 void ExportTextBookmarks(const QString& textName, const TBookmarkTree& contents, const QString& startFolder,
                          const TShownPageRule& rule);
 // A book: a folder dialog started in bookFolder, then one file per volume in
-// order; the first file that cannot be written ends the export.
+// order, with progress and 取消 between volumes (the files written stay;
+// the message says how many); the first file that cannot be written ends
+// the export.
 void ExportBookBookmarks(const QString& bookFolder, const std::vector<TVolumeBookmarks>& volumes,
                          const TShownPageRule& rule);
 // The command (文件/導出文本書籤): the open book's volumes with their index

@@ -17,6 +17,7 @@
 #include "foundation/io/Paths.h"
 #include "foundation/text/StringUtils.h"
 #include "platform/Prompter.h"
+#include "platform/SafeWriteFile.h"
 #include "render/RenderGlobals.h"
 #include "render/pipeline/ShownPages.h"
 #include "typeset/TypesetGlobals.h"
@@ -86,6 +87,8 @@ void SetCursor(int32_t page, int32_t line, int32_t column)
 void ReturnTo(ViewData& view, const StartPoint& start)
 {
     GoToVolumePage(start.volume, view, g_CurrentBook, start.textPage);
+    // Also when the way back was refused: the volume in memory is shown.
+    ShowLoadedVolume(view);
     SetCursor(start.findPage, start.findLine, start.findColumn);
     if (g_CurrentPages && g_CurrentVolume == start.volume) {
         g_CurrentPages->gridHits = start.gridHits;
@@ -113,6 +116,58 @@ bool EnterVolume(ViewData& view, int32_t v, bool down)
     return true;
 }
 
+// One search step from the cursor of the shown pages without showing the
+// hit: the cursor is on it.
+bool SearchStep(const CDlgFind& dialog, bool down)
+{
+    if (!g_CurrentPages)
+        return false;
+    TPageTable& table = *g_CurrentPages;
+    const bool moved = down ? StepCursorForward(table, std::max(ShownPageToTextPages(g_CurrentPage).first, 0))
+                            : StepCursorBackward(table, ShownLastTextPage());
+    if (!moved)
+        return false;
+    g_SearchMode = 2;
+    return FindNextHit(table, dialog.FindText(), down);
+}
+
+// The hit under the cursor shown; the first after the window was opened
+// sets its match flag and puts the focus on its replacement edit.
+void ShowHit(ViewData& view, CDlgFind& dialog)
+{
+    if (dialog.IsOpen() && !dialog.Matched()) {
+        dialog.SetMatched(true);
+        dialog.FocusReplaceEdit();
+    }
+    ShowPage(view, TextPageToShownPage(g_CurrentPages->findPage));
+}
+
+// How far a search across the book came before 取消.
+QString SearchStoppedAt(int32_t done, int32_t volumes)
+{
+    return QStringLiteral("查找已取消：已查找%1冊，共%2冊").arg(done).arg(volumes);
+}
+
+// The following (down) or preceding volumes searched in turn, read but not
+// shown until one has the text; false when none has it or after 取消
+// (cancelled then says how many were searched).
+bool FindInOtherVolumes(ViewData& view, CDlgFind& dialog, bool down, int32_t from, int32_t& searched)
+{
+    const int32_t step = down ? 1 : -1;
+    const int32_t count = down ? g_CurrentBook->volumes.Size() - 1 - from : from;
+    ProgressReporter progress(QStringLiteral("查找"), count);
+    QuietVolumeLoads quiet(view);
+    searched = 0;
+    for (int32_t v = from + step; v >= 0 && v < g_CurrentBook->volumes.Size(); v += step, ++searched) {
+        if (!progress.Step(searched, GetFileTitlePart(g_CurrentBook->volumes[v].name)))
+            return false;
+        if (EnterVolume(view, v, down) && SearchStep(dialog, down))
+            return true;
+    }
+    searched = -1;
+    return false;
+}
+
 void Find(ViewData& view, CDlgFind& dialog, bool down)
 {
     if (dialog.FindText().isEmpty())
@@ -127,12 +182,15 @@ void Find(ViewData& view, CDlgFind& dialog, bool down)
     const StartPoint start = Remember();
     if (FindStep(view, dialog, down))
         return;
-    const int32_t step = down ? 1 : -1;
-    for (int32_t v = start.volume + step; v >= 0 && v < g_CurrentBook->volumes.Size(); v += step)
-        if (EnterVolume(view, v, down) && FindStep(view, dialog, down))
-            return;
+    int32_t searched = -1;
+    if (FindInOtherVolumes(view, dialog, down, start.volume, searched)) {
+        ShowLoadedVolume(view);
+        ShowHit(view, dialog);
+        return;
+    }
     ReturnTo(view, start);
-    TellUser(kNotFound);
+    const int32_t volumes = down ? g_CurrentBook->volumes.Size() - 1 - start.volume : start.volume;
+    TellUser(searched < 0 ? kNotFound : SearchStoppedAt(searched, volumes));
 }
 
 // The characters at the hit's places in the lines read the key: the lines
@@ -199,6 +257,30 @@ QString StoppedAt(int32_t done, int32_t volumes, int32_t total)
     return QStringLiteral("替換已取消：已替換%1冊，共%2冊；共替換%3處").arg(done).arg(volumes).arg(total);
 }
 
+// Every volume of the open book from the first, replaced and written, read
+// but not shown; the count of replacements in total. Returns the volume it
+// stopped at (the count of volumes after the last one).
+int32_t ReplaceEveryVolume(ViewData& view, const CDlgFind& dialog, ProgressReporter& progress, int32_t& total,
+                           bool& titlesChanged)
+{
+    TBook& book = *g_CurrentBook;
+    QuietVolumeLoads quiet(view);
+    const SafeWriteSession saves;
+    int32_t v = 0;
+    for (; v < book.volumes.Size(); ++v) {
+        if (!progress.Step(v, GetFileTitlePart(book.volumes[v].name)))
+            break;
+        if (!GoToVolumePage(v, view, &book, 0) || g_CurrentVolume != v)
+            continue;
+        bool changed = false;
+        total += ReplaceShownVolume(dialog, changed);
+        titlesChanged = titlesChanged || changed;
+        if (!SaveReplacedVolume(view, changed))
+            break;
+    }
+    return v;
+}
+
 using DialogHandler = void (*)(ViewData&, CDlgFind&);
 
 struct DialogCommand {
@@ -217,21 +299,9 @@ const DialogCommand kDialogCommands[] = {
 
 bool FindStep(ViewData& view, CDlgFind& dialog, bool down)
 {
-    if (!g_CurrentPages)
+    if (!SearchStep(dialog, down))
         return false;
-    TPageTable& table = *g_CurrentPages;
-    const bool moved = down ? StepCursorForward(table, std::max(ShownPageToTextPages(g_CurrentPage).first, 0))
-                            : StepCursorBackward(table, ShownLastTextPage());
-    if (!moved)
-        return false;
-    g_SearchMode = 2;
-    if (!FindNextHit(table, dialog.FindText(), down))
-        return false;
-    if (dialog.IsOpen() && !dialog.Matched()) {
-        dialog.SetMatched(true);
-        dialog.FocusReplaceEdit();
-    }
-    ShowPage(view, TextPageToShownPage(table.findPage));
+    ShowHit(view, dialog);
     return true;
 }
 
@@ -281,20 +351,9 @@ void ReplaceInAllVolumes(ViewData& view, const CDlgFind& dialog)
     TBook& book = *g_CurrentBook;
     const int32_t volumes = book.volumes.Size();
     ProgressReporter progress(QStringLiteral("替換所有冊"), volumes);
-    int32_t total = 0;
-    int32_t v = 0;
     bool titlesChanged = false;
-    for (; v < volumes; ++v) {
-        if (!progress.Step(v, GetFileTitlePart(book.volumes[v].name)))
-            break;
-        if (!GoToVolumePage(v, view, &book, 0) || g_CurrentVolume != v)
-            continue;
-        bool changed = false;
-        total += ReplaceShownVolume(dialog, changed);
-        titlesChanged = titlesChanged || changed;
-        if (!SaveReplacedVolume(view, changed))
-            break;
-    }
+    int32_t total = 0;
+    const int32_t v = ReplaceEveryVolume(view, dialog, progress, total, titlesChanged);
     progress.Close();
     // Also after 取消 or a failed write: the index then matches the volume
     // files as they are.

@@ -10,6 +10,7 @@
 #include "app/frame/MainWindow.h"
 #include "app/printing/PrintCommands.h"
 #include "app/view/CollatorView.h"
+#include "platform/SafeWriteFile.h"
 
 void MainWindow::ShowBookPanes()
 {
@@ -23,7 +24,12 @@ void MainWindow::AddBookCommands()
     auto showBookPanes = [this] { ShowBookPanes(); };
     auto fileNew = [this] { return FileNew(); };
     commands_.Add({
-        {Cmd::MakeTypeset, [this, fileNew, showBookPanes](int) { OnFileMakeTypeset(*view_, fileNew, showBookPanes); }},
+        {Cmd::MakeTypeset,
+         [this, fileNew, showBookPanes](int) {
+             // Every volume's file is saved into the one folder.
+             const SafeWriteSession saves;
+             OnFileMakeTypeset(*view_, fileNew, showBookPanes);
+         }},
         {Cmd::OpenTypeset, [this, showBookPanes](int) { OnFileOpenTypeset(*view_, showBookPanes); }},
         {Cmd::PrintSetup, [this](int) { OnFilePrintSetup(this); }},
         {Cmd::Print, [this](int) { OnFilePrint(*view_); }, [](int) { return CanPrint(); }},

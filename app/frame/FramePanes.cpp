@@ -68,6 +68,12 @@ void MainWindow::BuildPanes()
 
 void MainWindow::LoadTextPane() { textView_->LoadText(); }
 
+bool MainWindow::PrepareTextPane(const std::vector<QString>& lines,
+                                 const std::function<bool(int32_t done, int32_t total)>& step)
+{
+    return textView_->PrepareText(lines, step);
+}
+
 void MainWindow::ApplyTextPaneEdits() { textView_->ApplyEdits(); }
 
 void MainWindow::EmptyDirectoryTree() { fileView_->Tree().clear(); }

@@ -76,6 +76,8 @@ public:
     void ShownPageChanged(int shownPage) override;
     void ResetFramePanes() override;
     void LoadTextPane() override;
+    bool PrepareTextPane(const std::vector<QString>& lines,
+                         const std::function<bool(int32_t done, int32_t total)>& step) override;
     void ApplyTextPaneEdits() override;
     void ResetProjectState() override;
     bool AskSavePreText() override;

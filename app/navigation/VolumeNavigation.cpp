@@ -20,16 +20,14 @@
 
 namespace {
 
-// In 4-in-1 display the text page becomes its place in its group, whose
-// pages the combo then offers.
-int32_t PlaceInGroup(int32_t n)
+// In 4-in-1 display the text page becomes its place in its group; groupChanged
+// tells that the combo must offer the new group's pages.
+int32_t PlaceInGroup(int32_t n, bool& groupChanged)
 {
     int32_t group = 0, slot = 0;
     Locate4in1Page(g_CurrentVolume, n, group, slot);
-    if (group != g_Current4in1Group) {
-        g_Current4in1Group = group;
-        Frame().FillPageCombo(g_CurrentPages->pages.Size());
-    }
+    groupChanged = group != g_Current4in1Group;
+    g_Current4in1Group = group;
     return slot;
 }
 
@@ -49,6 +47,23 @@ void PlaceBookmark(int32_t n, const QString& title)
         bookmark = FindBookmarkByPage(n);
     if (bookmark >= -g_CoverPages)
         g_CurrentBookmark = bookmark;
+}
+
+// The part of LoadAndShowVolume that shows the volume loaded at text page n.
+void ShowVolume(ViewData& view, int32_t n, const QString& bookmarkTitle, bool groupChanged)
+{
+    view.unshown = {};
+    if (groupChanged)
+        Frame().FillPageCombo(g_CurrentPages->pages.Size());
+    const int32_t shown = g_CurrentPage;
+    view.pages->Refresh();
+    if (g_ProjectName.isEmpty() && g_CurrentBook) {
+        if (!g_FourInOneMode)
+            Frame().FillPageCombo(g_PageTable.pages.Size());
+        PlaceBookmark(n, bookmarkTitle);
+        Frame().MarkShownVolume();
+    }
+    ShowPage(view, shown);
 }
 
 }  // namespace
@@ -77,6 +92,13 @@ bool GoToVolumePage(int32_t i, ViewData& view, TBook* book, int32_t p, QString* 
         g_CurrentVolume = -1;
     }
     if (i == g_CurrentVolume) {
+        if (view.quietLoads > 0 && view.unshown.pending) {
+            // Still unshown: the page it will be shown at.
+            const int32_t s = TextPageToShownPage(p);
+            g_CurrentPage = g_FourInOneMode ? s : std::min(s, GetShownPageCount() - 1);
+            return true;
+        }
+        ShowLoadedVolume(view);
         ShowPage(view, TextPageToShownPage(p));
         return true;
     }
@@ -92,7 +114,10 @@ bool GoToVolumePage(int32_t i, ViewData& view, TBook* book, int32_t p, QString* 
         g_CurrentVolume = previous;
         return false;
     }
-    Frame().SetDocumentTitle(shownName);
+    if (view.unshown.pending)
+        view.unshown.name = shownName;
+    else
+        Frame().SetDocumentTitle(shownName);
     if (name)
         *name = shownName;
     return true;
@@ -112,22 +137,45 @@ bool LoadAndShowVolume(int32_t n, const QString& path, ViewData& view, const QSt
     // The hits of a find lie in the pages read over.
     ClearSearchResults();
     n = std::max(0, std::min(n, g_PageTable.pages.Size() - 1));
+    bool groupChanged = false;
     if (g_FourInOneMode)
-        n = PlaceInGroup(n);
+        n = PlaceInGroup(n, groupChanged);
     g_CurrentPage = TextPageToShownPage(n);
 
     RebuildViewContents(*view.pages);
-    const int32_t shown = g_CurrentPage;
-    view.pages->Refresh();
     BuildSectionIndex(g_PageTable);
-    if (g_ProjectName.isEmpty() && g_CurrentBook) {
-        if (!g_FourInOneMode)
-            Frame().FillPageCombo(g_PageTable.pages.Size());
-        PlaceBookmark(n, bookmarkTitle);
-        Frame().MarkShownVolume();
-    }
-    ShowPage(view, shown);
     if (name)
         *name = GetFileTitlePart(path);
+    if (view.quietLoads > 0) {
+        // A volume loaded quietly before and passed over keeps its group
+        // change for the combo.
+        view.unshown = {true, n, bookmarkTitle, {}, groupChanged || (view.unshown.pending && view.unshown.groupChanged)};
+        return true;
+    }
+    ShowVolume(view, n, bookmarkTitle, groupChanged);
     return true;
+}
+
+QuietVolumeLoads::QuietVolumeLoads(ViewData& view) : view_(view), viewUpdates_(view.pages->updatesEnabled())
+{
+    ++view_.quietLoads;
+    // The pages in memory become those of the volumes passed: the page
+    // view, which draws them, waits (a window moved over it or the progress
+    // window coming up would have it paint them).
+    view_.pages->setUpdatesEnabled(false);
+}
+
+QuietVolumeLoads::~QuietVolumeLoads()
+{
+    --view_.quietLoads;
+    view_.pages->setUpdatesEnabled(viewUpdates_);
+}
+
+void ShowLoadedVolume(ViewData& view)
+{
+    if (!view.unshown.pending)
+        return;
+    const ViewData::UnshownVolume unshown = view.unshown;
+    ShowVolume(view, unshown.textPage, unshown.bookmarkTitle, unshown.groupChanged);
+    Frame().SetDocumentTitle(unshown.name);
 }

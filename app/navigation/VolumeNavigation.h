@@ -32,3 +32,27 @@ bool GoToVolumePage(int32_t i, ViewData& view, TBook* book, int32_t p, QString* 
 // cannot be read (the shown pages stay); false for a negative n.
 bool LoadAndShowVolume(int32_t n, const QString& path, ViewData& view, const QString& bookmarkTitle = {},
                        QString* name = nullptr);
+
+// While one lives, the volumes GoToVolumePage loads are read (their pages,
+// contents and search sections in place, as when shown) but not shown: the
+// page, the edit and directory panes, the page combo and the title wait,
+// and the page view paints nothing meanwhile. A command that walks through
+// many volumes would otherwise draw and fill every one it passes. The
+// volume it stops at is shown by
+// ShowLoadedVolume, or by going to any page of it or to another volume
+// once the walk is over.
+class QuietVolumeLoads {
+public:
+    explicit QuietVolumeLoads(ViewData& view);
+    ~QuietVolumeLoads();
+    QuietVolumeLoads(const QuietVolumeLoads&) = delete;
+    QuietVolumeLoads& operator=(const QuietVolumeLoads&) = delete;
+
+private:
+    ViewData& view_;
+    bool viewUpdates_;
+};
+
+// Shows the volume that was loaded quietly, at the page it was loaded at,
+// as LoadAndShowVolume would have; nothing when the loaded volume is shown.
+void ShowLoadedVolume(ViewData& view);

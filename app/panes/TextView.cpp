@@ -7,7 +7,9 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QScrollBar>
+#include <QPlainTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -267,8 +269,83 @@ void TTextView::ClearText()
     UpdateActions();
 }
 
+namespace {
+
+// What the editor's document is filled with at a time while a text is made
+// ready: a stretch ends at a line's end.
+constexpr qsizetype kStretchUnits = 1 << 20;
+
+// The size of the lines joined with CR LF, as TextPaneText holds them.
+qsizetype JoinedSize(const std::vector<QString>& lines)
+{
+    qsizetype size = lines.empty() ? 0 : -2;
+    for (const QString& line : lines)
+        size += line.size() + 2;
+    return size;
+}
+
+}  // namespace
+
+bool TTextView::PrepareText(const std::vector<QString>& lines,
+                            const std::function<bool(int32_t done, int32_t total)>& step)
+{
+    prepared_.reset();
+    auto prepared = std::make_unique<PreparedText>();
+    prepared->text.Load(lines);
+    const QString text = ToEditorText(prepared->text.FullText());
+    // As the editor's own document is set up: its layout, font and options.
+    prepared->document = std::make_unique<QTextDocument>();
+    QTextDocument& document = *prepared->document;
+    const QTextDocument& own = *edit_->document();
+    document.setDocumentLayout(new QPlainTextDocumentLayout(&document));
+    document.setDefaultFont(own.defaultFont());
+    document.setDefaultTextOption(own.defaultTextOption());
+    document.setDocumentMargin(own.documentMargin());
+    document.setUndoRedoEnabled(false);
+    QTextCursor cursor(&document);
+    const int32_t total = int32_t(text.size() / kStretchUnits + 1);
+    int32_t done = 0;
+    for (qsizetype at = 0; at < text.size(); ++done) {
+        if (!step(done, total))
+            return false;
+        const qsizetype lineEnd = text.indexOf(u'\n', std::min(at + kStretchUnits, text.size()));
+        const qsizetype end = lineEnd < 0 ? text.size() : lineEnd + 1;
+        cursor.insertText(text.mid(at, end - at));
+        at = end;
+    }
+    if (!step(done, total))
+        return false;
+    document.setUndoRedoEnabled(true);
+    document.setModified(false);
+    prepared_ = std::move(prepared);
+    return true;
+}
+
+void TTextView::AdoptDocument(std::unique_ptr<QTextDocument> document)
+{
+    // The editor's first document goes with the editor's control as it is
+    // replaced; one adopted before is ours to delete.
+    QTextDocument* previous = edit_->document();
+    const bool ours = previous->parent() == edit_;
+    document->setParent(edit_);
+    edit_->setDocument(document.release());
+    if (ours)
+        delete previous;
+}
+
 void TTextView::LoadText()
 {
+    std::unique_ptr<PreparedText> prepared = std::move(prepared_);
+    if (prepared && showAll_ && prepared->text.FullText().size() == JoinedSize(g_TextLines) && !g_TextLines.empty()) {
+        text_ = std::move(prepared->text);
+        shown_ = text_.WholeRange();
+        AdoptDocument(std::move(prepared->document));
+        edit_->moveCursor(QTextCursor::End);
+        edit_->horizontalScrollBar()->setValue(0);
+        edit_->document()->setModified(false);
+        UpdateActions();
+        return;
+    }
     text_.Load(g_TextLines);
     if (g_TextLines.empty())
         return;

@@ -6,6 +6,8 @@
 // opens the mark tool.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -15,6 +17,7 @@
 
 #include "app/panes/MarkTool.h"
 class QAction;
+class QTextDocument;
 class QToolBar;
 
 // The editor of the pane: a plain-text edit with the pane's context menu.
@@ -61,8 +64,14 @@ public:
     void SetHost(Host host) { host_ = std::move(host); }
 
     void ClearText();
-    // The full text from g_TextLines, the page ends mapped, then ShowText.
+    // The full text from g_TextLines, the page ends mapped, then ShowText;
+    // with a text made ready for these lines, that text at once.
     void LoadText();
+    // Makes lines (typeset into g_CurrentPages) ready for the next LoadText:
+    // joined, their pages mapped and the editor's document filled a
+    // stretch at a time, step told each one; false, keeping nothing, when
+    // step says stop.
+    bool PrepareText(const std::vector<QString>& lines, const std::function<bool(int32_t done, int32_t total)>& step);
     // The whole text, or the shown page's lines; edits are applied first.
     void ShowText();
     // Writes the editor's changes into the text and g_TextLines.
@@ -90,8 +99,17 @@ private:
     void SetWordWrap(bool wrap);
     void ChooseFont();
     void ShowFindDialog(bool replace);
+    // The editor shows document (which it then owns) in place of its own.
+    void AdoptDocument(std::unique_ptr<QTextDocument> document);
+
+    // A text made ready by PrepareText.
+    struct PreparedText {
+        TextPaneText text;
+        std::unique_ptr<QTextDocument> document;
+    };
 
     TShow* edit_ = nullptr;
+    std::unique_ptr<PreparedText> prepared_;
     QToolBar* toolBar_ = nullptr;
     QPointer<CDlgMarkTool> markTool_;
     TextPaneText text_;

@@ -109,34 +109,42 @@ private:
     int32_t volume_ = -1;
 };
 
-// Sheets of more than one volume show their progress by volume; after
-// 取消 no sheet of a later volume is printed. The page view does not paint
-// meanwhile: its drawing state is the printer's.
-class VolumeProgress {
+// Printing shows its progress with 取消: sheets of more than one volume by
+// volume, others by sheet. After 取消 nothing more is printed; what was
+// printed stays (a PDF file holds those pages). The page view does not
+// paint meanwhile: its drawing state is the printer's.
+class PrintProgress {
 public:
-    VolumeProgress(CollatorView& view, int32_t from, int32_t to) : view_(view)
+    PrintProgress(CollatorView& view, int32_t from, int32_t to) : view_(view), from_(from)
     {
         for (int32_t unit = from; unit <= to; ++unit)
             Count(SheetVolume(unit - 1));
-        if (volumes_ < 2)
+        byVolume_ = volumes_ >= 2;
+        const int32_t units = byVolume_ ? volumes_ : to - from + 1;
+        if (units < 2)
             return;
-        reporter_ = std::make_unique<ProgressReporter>(QStringLiteral("打印"), volumes_);
+        reporter_ = std::make_unique<ProgressReporter>(QStringLiteral("打印"), units);
         view_.setUpdatesEnabled(false);
         last_ = -1;
     }
-    ~VolumeProgress()
+    ~PrintProgress()
     {
         if (reporter_)
             view_.setUpdatesEnabled(true);
     }
-    VolumeProgress(const VolumeProgress&) = delete;
-    VolumeProgress& operator=(const VolumeProgress&) = delete;
+    PrintProgress(const PrintProgress&) = delete;
+    PrintProgress& operator=(const PrintProgress&) = delete;
 
-    // A unit of volume (-1: a cover or blank place) is next; false: leave it.
-    bool Reach(int32_t volume)
+    // Shown unit (0-based) of volume (-1: a cover or blank place, or no
+    // book) is next; false: leave it.
+    bool Reach(int32_t unit, int32_t volume)
     {
         if (!reporter_ || reporter_->Cancelled())
             return !reporter_;
+        if (!byVolume_) {
+            reached_ = unit + 1 - from_;
+            return reporter_->Step(reached_, QStringLiteral("第%1頁").arg(unit + 1));
+        }
         if (volume < 0 || volume == last_)
             return true;
         last_ = volume;
@@ -145,8 +153,12 @@ public:
     }
     void TellWhereStopped() const
     {
-        if (reporter_ && reporter_->Cancelled())
+        if (!reporter_ || !reporter_->Cancelled())
+            return;
+        if (byVolume_)
             TellUser(QStringLiteral("打印已取消：已打印%1冊，共%2冊").arg(reached_ - 1).arg(volumes_));
+        else
+            TellUser(QStringLiteral("打印已取消：已打印%1頁，共%2頁").arg(reached_).arg(reporter_->Units()));
     }
 
 private:
@@ -160,6 +172,8 @@ private:
 
     CollatorView& view_;
     std::unique_ptr<ProgressReporter> reporter_;
+    int32_t from_ = 1;
+    bool byVolume_ = false;
     int32_t volumes_ = 0;
     int32_t reached_ = 0;
     int32_t last_ = -1;
@@ -180,11 +194,11 @@ int32_t PrintBookUnits(CollatorView& view, QPagedPaintDevice& device, int32_t fr
     if (NothingToPrint())
         return 0;
     ShownVolumeAside shown(view);
-    VolumeProgress progress(view, from, to);
+    PrintProgress progress(view, from, to);
     PrintSteps steps;
     steps.beforeUnit = [&shown, &progress](int32_t unit) {
         const int32_t volume = SheetVolume(unit);
-        if (!progress.Reach(volume))
+        if (!progress.Reach(unit, volume))
             return false;
         return !IsOtherVolume(volume) || shown.Load(volume);
     };

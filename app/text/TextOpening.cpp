@@ -1,6 +1,9 @@
 #include "app/text/TextOpening.h"
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <climits>
 #include <utility>
 #include <vector>
@@ -208,6 +211,29 @@ bool TypesetAside(StagedText& staged, const QString& path, TTypesetter& typesett
     return typeset;
 }
 
+// The text pane's text made ready from the staged lines and pages, as the
+// open's next stage, "載入": 取消 there still leaves the open text as it
+// was. The pages are mapped against the staged table.
+bool PrepareTextPaneAside(StagedText& staged, const QString& path, ProgressReporter& progress)
+{
+    TPageTable* const pages = g_CurrentPages;
+    const int32_t covers = g_CoverPages;
+    const int32_t backs = g_BackPages;
+    g_CurrentPages = &staged.table;
+    g_CoverPages = staged.coverPages;
+    g_BackPages = staged.backPages;
+    const QString label = QStringLiteral("載入 %1").arg(GetFileNamePart(path));
+    const bool ready = Frame().PrepareTextPane(staged.lines, [&progress, &label](int32_t done, int32_t total) {
+        if (progress.Units() != total)
+            progress.Restart(total);
+        return progress.StepLabelled(done, label);
+    });
+    g_CurrentPages = pages;
+    g_CoverPages = covers;
+    g_BackPages = backs;
+    return ready;
+}
+
 // Makes the staged text the open project's text, set and pages (after the
 // reset and the project's names).
 void TakeStagedText(StagedText&& staged)
@@ -233,6 +259,16 @@ void NameProjectText()
     g_TextName = GetFileNamePart(g_ProjectName);
     g_TextSavePath = g_ProjectName;
     Frame().SetDocumentTitle(g_TextName);
+}
+
+// The text opened before, its pages and its pane's document are freed by
+// now; the allocator keeps such memory for itself unless asked to give it
+// back, and after a long text that is hundreds of megabytes.
+void ReturnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 // The typeset text shown from its first page.
@@ -286,8 +322,10 @@ bool OpenTextFile(const QString& path, PageView& view, TTypesetter& typesetter, 
         AddNewStyle(staged.set.styles, {g_TwoPageMode != 0, g_FourInOneMode != 0})->NAME = kDefaultStyleName;
     if (!TypesetAside(staged, path, typesetter, projectRead != FileRead::Whole, progress))
         return false;
-    // Loading the text pane and showing the first page take a moment more,
-    // past the point where 取消 could leave the open text as it was.
+    if (!PrepareTextPaneAside(staged, path, progress))
+        return false;
+    // Taking the prepared text and showing the first page take a moment
+    // more, past the point where 取消 could leave the open text as it was.
     progress.Finish(QStringLiteral("載入 %1").arg(GetFileNamePart(path)));
     const WaitCursor wait;
     Frame().ResetProjectState();
@@ -299,6 +337,7 @@ bool OpenTextFile(const QString& path, PageView& view, TTypesetter& typesetter, 
     TakeStagedText(std::move(staged));
     progress.Close();
     ShowTypesetText(view, scan);
+    ReturnFreedMemory();
     return true;
 }
 

@@ -45,8 +45,12 @@ bool ReadScrambledString(TBinFile& file, QString& text)
     QString stored;
     if (!file.ReadString(stored))
         return false;
-    for (qsizetype i = 0; i < stored.size(); ++i)
-        stored[i] = QChar(char16_t(stored[i].unicode() - KeyAt(i)));
+    char16_t* unit = reinterpret_cast<char16_t*>(stored.data());
+    char16_t key = kFirstKey;
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        unit[i] = char16_t(unit[i] - key);
+        key = key + 1 == kFirstKey + kKeyCycle ? kFirstKey : char16_t(key + 1);
+    }
     text = stored;
     return true;
 }

@@ -78,7 +78,7 @@ int32_t TitleLength(QStringView line)
 {
     int32_t length = 0;
     for (qsizetype i = 0; i < line.size();) {
-        const bool glyphTag = line.mid(i).startsWith(kGlyphTagStart);
+        const bool glyphTag = line[i] == u'<' && line.mid(i).startsWith(kGlyphTagStart);
         const qsizetype close = glyphTag ? TagClose(line, i + kGlyphTagStart.size()) : -1;
         if (close >= 0) {
             length += int32_t(close + 1 - i);
@@ -171,13 +171,19 @@ QString CharAtSkippingGlyphTags(int32_t k, QStringView line)
 
 int32_t KeepTitleTags(QString& line)
 {
+    // The text between tags is copied a run at a time: a search builds
+    // this for every line of every volume it passes.
     QString kept;
+    kept.reserve(line.size());
     qsizetype i = 0;
     while (i < line.size()) {
-        if (line[i] != u'<') {
-            kept += line[i++];
-            continue;
+        const qsizetype open = line.indexOf(u'<', i);
+        if (open < 0) {
+            kept += QStringView(line).mid(i);
+            break;
         }
+        kept += QStringView(line).mid(i, open - i);
+        i = open;
         const qsizetype close = TagClose(line, i + 1);
         if (close < 0) {
             // No tag can close after here: the rest is plain text.

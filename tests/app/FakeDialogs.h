@@ -7,6 +7,7 @@
 #include <functional>
 
 #include <QDialog>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -40,6 +41,9 @@ public:
         progress_ = std::move(handler);
         return *this;
     }
+    // Long work whose 取消 is pressed at progress step (0-based); labels,
+    // when given, receive the label of each step shown.
+    FakeDialogs& CancelProgressAt(int step, QStringList* labels = nullptr);
     // The next colour choices; without one the colour dialog is cancelled.
     FakeDialogs& PickColors(std::initializer_list<ColorRef> colors)
     {
@@ -130,6 +134,16 @@ inline void PressCancel(QDialog& window)
     for (QPushButton* button : window.findChildren<QPushButton*>())
         if (button->text() == QStringLiteral("取消"))
             QTest::mouseClick(button, Qt::LeftButton);
+}
+
+inline FakeDialogs& FakeDialogs::CancelProgressAt(int step, QStringList* labels)
+{
+    return OnProgress([step, labels](QDialog& progress) {
+        if (labels)
+            *labels << progress.findChild<QLabel*>()->text();
+        if (ProgressStepOf(progress) == step)
+            PressCancel(progress);
+    });
 }
 
 // Helpers for the handlers.

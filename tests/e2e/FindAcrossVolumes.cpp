@@ -6,13 +6,17 @@
 // its page.
 #include <QApplication>
 #include <QLineEdit>
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include "app/commands/CommandIds.h"
 #include "app/find/FindDialog.h"
 #include "app/navigation/VolumeNavigation.h"
 #include "app/panes/DirectoryPane.h"
+#include "app/panes/EditView.h"
 #include "app/view/CollatorView.h"
 #include "render/pipeline/ShownPages.h"
 #include "support/MainWindowFixture.h"
@@ -111,6 +115,46 @@ protected:
             AddTitles(item->child(i), titles);
         }
     }
+
+    // The window as a user sees it: its title, the volume and page, the
+    // page combo, the status, the directory tree's current item, the edit
+    // pane's page, the current bookmark, the page view's scroll position
+    // and the find cursor.
+    QString Shown()
+    {
+        QApplication::processEvents();
+        const QTreeWidgetItem* item = window->FileView().Tree().currentItem();
+        const QComboBox& combo = window->PageCombo();
+        return QStringList{window->windowTitle(),
+                           QString::number(g_CurrentVolume),
+                           QString::number(g_CurrentPage),
+                           QString::number(combo.count()) + u'@' + QString::number(combo.currentIndex()),
+                           window->StatusPane(2).text(),
+                           item ? item->text(0) : u"-"_s,
+                           QString::number(window->EditView().List().FirstPage()),
+                           QString::number(g_CurrentBookmark),
+                           QString::number(view->verticalScrollBar()->value()),
+                           QString::number(g_PageTable.findPage) + u':' + QString::number(g_PageTable.findLine)}
+            .join(u'|');
+    }
+    // The titles the window bore and the directory items made current
+    // while work ran.
+    struct SeenOnTheWay {
+        explicit SeenOnTheWay(MainWindow& window)
+        {
+            titles = QObject::connect(&window, &QWidget::windowTitleChanged,
+                                      [this](const QString& title) { seen << title; });
+            items = QObject::connect(&window.FileView().Tree(), &QTreeWidget::currentItemChanged,
+                                     [this](QTreeWidgetItem* item) { seen << (item ? item->text(0) : u"-"_s); });
+        }
+        ~SeenOnTheWay()
+        {
+            QObject::disconnect(titles);
+            QObject::disconnect(items);
+        }
+        QStringList seen;
+        QMetaObject::Connection titles, items;
+    };
 
     FindBook disk;
     CollatorView* view = nullptr;
@@ -254,10 +298,7 @@ TEST_F(FindAcrossVolumes, CancelStopsReplacingBetweenVolumes)
     OpenBook();
     const QByteArray third = FileBytes(disk.VolumePath(2));
     FakeDialogs dialogs;
-    dialogs.OnProgress([](QDialog& progress) {
-        if (ProgressStepOf(progress) == 1)
-            PressCancel(progress);
-    });
+    dialogs.CancelProgressAt(1);
     ReplaceInAllVolumes(kFindKey, u"玄黃"_s, u"替換已取消：已替換1冊，共3冊；共替換2處"_s);
     EXPECT_EQ(g_CurrentVolume, 0);
     EXPECT_EQ(g_PageTable.pages[1].lines[0].text, u"<BT1-題一>甲玄黃乙"_s);
@@ -265,6 +306,36 @@ TEST_F(FindAcrossVolumes, CancelStopsReplacingBetweenVolumes)
     EXPECT_EQ(FileBytes(disk.VolumePath(2)), third);
     ASSERT_TRUE(GoToVolumePage(2, view->Data, g_CurrentBook, 2));
     EXPECT_EQ(g_PageTable.pages[2].lines[0].text, u"壬天地癸"_s);
+}
+
+// While 替換所有冊 walks the volumes under its progress window, the page
+// view paints nothing: the pages in memory are those of the volume being
+// replaced, not of the one the window shows.
+TEST_F(FindAcrossVolumes, ThePageIsNotPaintedWhileReplacingInAllVolumes)
+{
+    OpenBook();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    FakeDialogs dialogs;  // the progress window at once
+    int paintsDuringTheWalk = -1;
+    dialogs.OnProgress([this, &counter, &paintsDuringTheWalk](QDialog& progress) {
+        if (ProgressStepOf(progress) == 0)
+            view->viewport()->installEventFilter(&counter);
+        // Whatever was asked of the page view is painted now, as the
+        // window system would let it.
+        QApplication::processEvents();
+        view->viewport()->repaint();
+        paintsDuringTheWalk = counter.paints;
+    });
+    ReplaceInAllVolumes(kFindKey, u"玄黃"_s, u"共替換3處"_s);
+    view->viewport()->removeEventFilter(&counter);
+    EXPECT_EQ(paintsDuringTheWalk, 0);
 }
 
 // A title replaced in every volume: the directory pane and the index, built
@@ -280,6 +351,100 @@ TEST_F(FindAcrossVolumes, ReplacedTitlesReachTheTreeAndTheIndex)
     EXPECT_EQ(VolumeTitles(), replaced);
     OpenBook();  // the index read again
     EXPECT_EQ(VolumeTitles(), replaced);
+}
+
+// F3 that walks into the third volume leaves the window as showing that
+// volume by its command and finding there does; the second volume, passed
+// on the way, never shows: neither in the title nor in the directory pane.
+TEST_F(FindAcrossVolumes, AFindAcrossVolumesShowsOnlyTheVolumeOfItsHit)
+{
+    OpenBook();
+    OpenFindWindow();
+    ChooseScope(*find, CDlgFind::ThisVolume);
+    ASSERT_TRUE(window->Dispatch(Cmd::NextVolume));
+    ASSERT_TRUE(window->Dispatch(Cmd::NextVolume));
+    F3();
+    ASSERT_EQ(Hit(), "2:2");
+    const QString reference = Shown();
+    const QString second = window->FileView().Tree().topLevelItem(0)->child(1)->text(0);
+
+    OpenBook();
+    ChooseScope(*find, CDlgFind::AllVolumes);
+    F3();
+    F3();
+    ASSERT_EQ(Hit(), "0:3");
+    {
+        const SeenOnTheWay way(*window);
+        F3();
+        ASSERT_EQ(Hit(), "2:2");
+        EXPECT_FALSE(way.seen.join(u',').contains(second)) << way.seen.join(u',').toStdString();
+    }
+    EXPECT_EQ(Shown(), reference);
+}
+
+// F3 across volumes shows its progress; 取消 stops between two volumes,
+// says how many were searched and comes back to the hit it started from,
+// from which F3 then goes on.
+TEST_F(FindAcrossVolumes, CancelStopsAFindBetweenVolumes)
+{
+    OpenBook();
+    OpenFindWindow();
+    F3();
+    F3();
+    ASSERT_EQ(Hit(), "0:3");
+    const QString title = window->windowTitle();
+    {
+        FakeDialogs dialogs;
+        QStringList steps;
+        dialogs.CancelProgressAt(1, &steps);
+        prompter.ExpectTell(u"查找已取消：已查找1冊，共2冊"_s);
+        F3();
+        EXPECT_TRUE(prompter.Done());
+        EXPECT_EQ(steps, (QStringList{u"卷2（1/2）"_s, u"卷3（2/2）"_s}));
+    }
+    EXPECT_EQ(Hit(), "0:3");
+    EXPECT_EQ(window->windowTitle(), title);
+    F3();
+    EXPECT_EQ(Hit(), "2:2");
+}
+
+// 替換所有冊 writes the same files as showing each volume, 替换本冊 and
+// 保存本冊 there; the window comes back to the page where it began, as it
+// was, and shows no other volume on the way.
+TEST_F(FindAcrossVolumes, ReplacingInAllVolumesWritesWhatReplacingEachShownVolumeWrites)
+{
+    FindBook each;
+    OpenBookOnDisk(each, view->Data, *window);
+    window->FillBookTree();
+    OpenFindWindow();
+    find->ReplaceEdit().setText(u"玄黃"_s);
+    for (int32_t v = 0; v < 3; ++v) {
+        if (v > 0) {
+            ASSERT_TRUE(window->Dispatch(Cmd::NextVolume));
+        }
+        prompter.ExpectAsk(u"是否替換所有在當前冊查找到的文字？"_s, Prompter::Answer::Yes)
+            .ExpectTell(QStringLiteral("共替換%1處").arg(v == 1 ? 0 : v == 0 ? 2 : 1));
+        QTest::mouseClick(find->ButtonOf(CDlgFind::ReplaceVolume), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(prompter.Done());
+        // 保存本冊 is offered for a changed volume only.
+        ASSERT_EQ(window->Dispatch(Cmd::SaveVolume), v != 1);
+    }
+
+    OpenBook();
+    ASSERT_TRUE(window->Dispatch(Cmd::NextVolume));
+    ASSERT_TRUE(window->Dispatch(Cmd::NextPage));
+    ASSERT_TRUE(window->Dispatch(Cmd::NextPage));
+    const QString before = Shown();
+    {
+        const SeenOnTheWay way(*window);
+        ReplaceInAllVolumes(kFindKey, u"玄黃"_s, u"共替換3處"_s);
+        for (const QString& seen : way.seen)
+            EXPECT_TRUE(before.startsWith(seen + u'|') || before.contains(u'|' + seen + u'|')) << seen.toStdString();
+    }
+    EXPECT_EQ(Shown(), before);
+    for (int32_t v = 0; v < 3; ++v)
+        EXPECT_EQ(FileBytes(disk.VolumePath(v)), FileBytes(each.VolumePath(v))) << v;
 }
 
 }  // namespace

@@ -61,6 +61,21 @@ protected:
         folder = dir.filePath(u"書"_s);
     }
     QString Ext(FileKind kind) const { return g_Edition->Extension(kind); }
+    // As a user fills the print window: its PDF destination and file.
+    static FakeDialogs::Handler PrintInto(const QString& path)
+    {
+        return [path](QDialog& dialog) {
+            dialog.show();
+            auto* printers = dialog.findChild<QComboBox*>(u"printers"_s);
+            auto* file = dialog.findChild<QLineEdit*>(u"filename"_s);
+            if (!printers || !file)
+                return false;
+            printers->setCurrentIndex(printers->findText(u"PDF"_s, Qt::MatchContains));
+            file->setText(path);
+            dialog.hide();
+            return true;
+        };
+    }
     QString VolumeFile(int v) const { return folder + u"/卷%1."_s.arg(v) + Ext(FileKind::VolumeData); }
     QString TypesetFile() const { return folder + u'.' + Ext(FileKind::Typeset); }
     void WriteVolumes()
@@ -271,11 +286,7 @@ TEST_F(BookFlow, CancelStopsTheGenerationBetweenVolumes)
     FakeDialogs dialogs;
     dialogs.ChooseFile(folder);
     QStringList shown;
-    dialogs.OnProgress([&shown](QDialog& progress) {
-        shown << progress.findChild<QLabel*>()->text();
-        if (ProgressStepOf(progress) == 2)
-            PressCancel(progress);
-    });
+    dialogs.CancelProgressAt(2, &shown);
     prompter.ExpectTell(u"生成排版文件已取消：已生成2冊，共3冊，未寫排版文件。"_s);
     window->Dispatch(Cmd::MakeTypeset);
     EXPECT_TRUE(prompter.Done());
@@ -308,11 +319,7 @@ TEST_F(BookFlow, CancelStopsPrintingSheetsBetweenVolumes)
 
     FakeDialogs dialogs;
     QStringList steps;
-    dialogs.OnProgress([&steps](QDialog& progress) {
-        steps << progress.findChild<QLabel*>()->text();
-        if (ProgressStepOf(progress) == 1)
-            PressCancel(progress);
-    });
+    dialogs.CancelProgressAt(1, &steps);
     prompter.ExpectTell(u"打印已取消：已打印1冊，共3冊"_s);
     QPdfWriter pdf(dir.filePath(u"sheets.pdf"_s));
     PreparePdfWriter(pdf);
@@ -339,20 +346,6 @@ TEST_F(BookFlow, PrintCommandPrintsTheSheetsOfEveryVolumeWithProgress)
     ASSERT_TRUE(window->Dispatch(Cmd::FourInOne));
     ASSERT_TRUE(g_FourInOneMode);
     const int32_t count = GetShownPageCount();
-    const auto printInto = [this](const QString& name) {
-        // As a user fills the print window: its PDF destination and file.
-        return [path = dir.filePath(name)](QDialog& dialog) {
-            dialog.show();
-            auto* printers = dialog.findChild<QComboBox*>(u"printers"_s);
-            auto* file = dialog.findChild<QLineEdit*>(u"filename"_s);
-            if (!printers || !file)
-                return false;
-            printers->setCurrentIndex(printers->findText(u"PDF"_s, Qt::MatchContains));
-            file->setText(path);
-            dialog.hide();
-            return true;
-        };
-    };
     const auto pdfPages = [this](const QString& name) {
         QProcess info;
         info.start(u"pdfinfo"_s, {dir.filePath(name)});
@@ -365,7 +358,7 @@ TEST_F(BookFlow, PrintCommandPrintsTheSheetsOfEveryVolumeWithProgress)
     QStringList steps;
     {
         FakeDialogs dialogs;
-        dialogs.OnRun(printInto(u"all.pdf"_s));
+        dialogs.OnRun(PrintInto(dir.filePath(u"all.pdf"_s)));
         dialogs.OnProgress([&steps](QDialog& progress) { steps << progress.findChild<QLabel*>()->text(); });
         window->Dispatch(Cmd::Print);
     }
@@ -374,11 +367,8 @@ TEST_F(BookFlow, PrintCommandPrintsTheSheetsOfEveryVolumeWithProgress)
 
     {
         FakeDialogs dialogs;
-        dialogs.OnRun(printInto(u"first.pdf"_s));
-        dialogs.OnProgress([](QDialog& progress) {
-            if (ProgressStepOf(progress) == 1)
-                PressCancel(progress);
-        });
+        dialogs.OnRun(PrintInto(dir.filePath(u"first.pdf"_s)));
+        dialogs.CancelProgressAt(1);
         prompter.ExpectTell(u"打印已取消：已打印1冊，共3冊"_s);
         window->Dispatch(Cmd::Print);
         EXPECT_TRUE(prompter.Done());
@@ -389,6 +379,68 @@ TEST_F(BookFlow, PrintCommandPrintsTheSheetsOfEveryVolumeWithProgress)
     const int firstOnly = pdfPages(u"first.pdf"_s);
     EXPECT_GT(firstOnly, 0);
     EXPECT_LT(firstOnly, count);
+}
+
+// Printing the pages of one volume (文件/打印 into a PDF file) shows its
+// progress by sheet; 取消 at the second sheet leaves a whole PDF file of the
+// first, says so, and the view is as it was.
+TEST_F(BookFlow, CancelStopsPrintingAVolumeBetweenSheets)
+{
+    Generate();
+    ASSERT_FALSE(g_FourInOneMode);
+    const int32_t count = GetShownPageCount();
+    ASSERT_GE(count, 2);
+    const int32_t shown = g_CurrentPage;
+    const QString path = dir.filePath(u"one.pdf"_s);
+    FakeDialogs dialogs;
+    dialogs.OnRun(PrintInto(path));
+    QStringList steps;
+    dialogs.CancelProgressAt(1, &steps);
+    prompter.ExpectTell(u"打印已取消：已打印1頁，共%1頁"_s.arg(count));
+    window->Dispatch(Cmd::Print);
+    EXPECT_TRUE(prompter.Done());
+    EXPECT_EQ(steps, (QStringList{u"第1頁（1/%1）"_s.arg(count), u"第2頁（2/%1）"_s.arg(count)}));
+    EXPECT_EQ(g_CurrentPage, shown);
+    EXPECT_TRUE(window->View().updatesEnabled());
+    if (QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty())
+        GTEST_SKIP() << "pdfinfo is not installed";
+    QProcess info;
+    info.start(u"pdfinfo"_s, {path});
+    info.waitForFinished();
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(u"Pages:\\s+1\\n"_s)));
+}
+
+// 導出文本書籤 of a book writes a file a volume with progress; 取消 at the
+// second volume leaves the first volume's file whole and no other, and says
+// how far it came.
+TEST_F(BookFlow, CancelStopsTheBookmarkExportBetweenVolumes)
+{
+    Generate();
+    QDir(dir.path()).mkdir(u"marks"_s);
+    const QString marks = dir.filePath(u"marks"_s);
+    // The folder is chosen in the fake's folder dialog.
+    const auto exportInto = [this, &marks](FakeDialogs& dialogs, const QString& told) {
+        dialogs.ChooseFile(marks);
+        prompter.ExpectTell(told);
+        window->Dispatch(Cmd::ExportBookmarks);
+        EXPECT_TRUE(prompter.Done());
+    };
+    {
+        FakeDialogs dialogs;
+        dialogs.CancelProgressAt(1);
+        exportInto(dialogs, u"導出書籤已取消：已導出1冊，共3冊"_s);
+    }
+    EXPECT_EQ(QDir(marks).entryList(QDir::Files), QStringList{u"卷1TextMark.txt"_s});
+    const auto firstFile = [&marks] {
+        QFile file(marks + u"/卷1TextMark.txt"_s);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray cancelled = firstFile();
+    FakeDialogs dialogs;
+    exportInto(dialogs, u"生成書籤文件成功！"_s);
+    EXPECT_EQ(QDir(marks).entryList(QDir::Files).size(), 3);
+    EXPECT_GT(cancelled.size(), 0);
+    EXPECT_EQ(cancelled, firstFile());
 }
 
 TEST_F(BookFlow, CancelledFolderChoiceLeavesTheProject)

@@ -139,6 +139,17 @@ TEST_F(OpenLongTextProgress, CancelWhileReadingLeavesTheOpenTextAsItWas)
     ExpectAsItWasThenOpensInFull(before);
 }
 
+// 取消 while the text pane's text is made ready: the open text is still
+// as it was.
+TEST_F(OpenLongTextProgress, CancelWhileLoadingLeavesTheOpenTextAsItWas)
+{
+    const OpenState before(*window);
+    const int cancelledAt = OpenCancelling(
+        [](QDialog& progress) { return Loading(progress) && CancelOf(progress)->isEnabled(); });
+    EXPECT_GE(cancelledAt, 0);
+    ExpectAsItWasThenOpensInFull(before);
+}
+
 TEST_F(OpenLongTextProgress, ProgressFollowsTheFileThenTheLinesToTheEnd)
 {
     FakeDialogs dialogs;
@@ -149,6 +160,7 @@ TEST_F(OpenLongTextProgress, ProgressFollowsTheFileThenTheLinesToTheEnd)
         int end = -1;
         bool rising = true;
         bool cancellable = true;
+        bool firstCancellable = false;
         QString label;
     } reading, typesetting, loading;
     dialogs.OnProgress([&](QDialog& progress) {
@@ -160,8 +172,8 @@ TEST_F(OpenLongTextProgress, ProgressFollowsTheFileThenTheLinesToTheEnd)
         stage.end = progress.findChild<QProgressBar*>()->maximum();
         stage.cancellable = stage.cancellable && CancelOf(progress)->isEnabled();
         stage.label = LabelOf(progress);
-        if (Loading(progress))
-            PressCancel(progress);  // too late: nothing happens
+        if (stage.steps == 1)
+            stage.firstCancellable = CancelOf(progress)->isEnabled();
     });
     dialogs.ChooseFile(longText);
     EXPECT_TRUE(window->Dispatch(Cmd::OpenText));
@@ -179,10 +191,13 @@ TEST_F(OpenLongTextProgress, ProgressFollowsTheFileThenTheLinesToTheEnd)
     EXPECT_EQ(typesetting.end, kLongLines);
     EXPECT_TRUE(typesetting.label.endsWith(u"/%1）"_s.arg(kLongLines))) << typesetting.label.toStdString();
     EXPECT_TRUE(reading.cancellable && typesetting.cancellable);
-    // Then the text pane's loading, which 取消 can no longer stop.
+    // Then the text pane's loading, which 取消 can stop until the text
+    // takes the place of the open one, at the full bar.
     EXPECT_EQ(labels.back(), u"載入 long.txt"_s);
-    EXPECT_EQ(loading.steps, 1);
-    EXPECT_EQ(loading.last, kLongLines);
+    EXPECT_GT(loading.steps, 1);
+    EXPECT_TRUE(loading.firstCancellable);
+    EXPECT_TRUE(loading.rising);
+    EXPECT_EQ(loading.last, loading.end);
     EXPECT_FALSE(loading.cancellable);
 
     EXPECT_EQ(g_ProjectName, dir.filePath(u"long"_s));

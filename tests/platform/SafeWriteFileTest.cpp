@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/SafeWriteFile.h"
@@ -84,4 +85,40 @@ TEST(SafeWriteFile, RemovesWhatAKilledSaveLeftAtTheNextSave)
         EXPECT_TRUE(QFile::exists(other)) << other.toStdString();
     // A save leaves nothing of its own beside the target.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2 + users.size());
+}
+
+// Within a session (one command saving many files into a folder) each
+// save still removes its own target's leftovers and nothing else; the
+// folder is read once, at the first save into it.
+TEST(SafeWriteFile, ASessionRemovesEachTargetsLeftoversReadingTheFolderOnce)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a.bin");
+    const QString b = dir.filePath("b.bin");
+    const QString killedA = a + ".vellumor-save-999999999-k1ll3d";
+    const QString killedB = b + ".vellumor-save-999999998-k1ll3d";
+    const QString running = a + ".vellumor-save-" + QString::number(getppid()) + "-runnin";
+    const QString user = a + ".backup";
+    for (const QString& file : {killedA, killedB, running, user})
+        PutFile(file, "copy");
+
+    {
+        const SafeWriteSession session;
+        ASSERT_TRUE(WriteText(a, "a"));
+        EXPECT_FALSE(QFile::exists(killedA));
+        EXPECT_TRUE(QFile::exists(killedB));
+        // Left after the folder was read: this session does not see it.
+        const QString later = b + ".vellumor-save-999999997-l4t3r";
+        PutFile(later, "copy");
+        ASSERT_TRUE(WriteText(b, "b"));
+        EXPECT_FALSE(QFile::exists(killedB));
+        EXPECT_TRUE(QFile::exists(later));
+        EXPECT_TRUE(QFile::exists(running));
+        EXPECT_TRUE(QFile::exists(user));
+    }
+    ASSERT_TRUE(WriteText(b, "b2"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              QStringList({"a.bin", "a.bin.backup", QFileInfo(running).fileName(), "b.bin"}));
+    EXPECT_EQ(FileBytes(a), "a");
+    EXPECT_EQ(FileBytes(b), "b2");
 }
