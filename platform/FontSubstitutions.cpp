@@ -32,3 +32,17 @@ void InstallFontSubstitutions()
         for (const QString& face : s.faces)
             QFont::insertSubstitutions(face, s.targets);
 }
+
+QFont WithSourceTextFallbacks(QFont font)
+{
+    static const QStringList fallbacks = {u"AR PL UMing TW"_s, u"Noto Serif CJK TC"_s, u"HanaMinA"_s};
+    QStringList families = font.families();
+    if (families.isEmpty())
+        families << font.family();
+    for (const QString& face : fallbacks)
+        if (!families.contains(face))
+            families << face;
+    if (families != font.families())
+        font.setFamilies(families);
+    return font;
+}

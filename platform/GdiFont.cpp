@@ -8,6 +8,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
+#include "platform/FontSubstitutions.h"
+
 namespace {
 
 constexpr int32_t kDefaultEmHeight = 16;
@@ -44,6 +46,7 @@ GdiFont MakeGdiFont(const DcFont& request, bool antialias)
     GdiFont made;
     QFont& font = made.font;
     font.setFamily(request.face);
+    font = WithSourceTextFallbacks(font);
     font.setPixelSize(std::max(1, EmHeightOf(request)));
     font.setWeight(WeightOf(request.weight));
     font.setItalic(request.italic);

@@ -18,6 +18,7 @@
 #include "foundation/FoundationGlobals.h"
 #include "foundation/io/Paths.h"
 #include "foundation/io/TextFile.h"
+#include "platform/FontSubstitutions.h"
 #include "platform/Prompter.h"
 #include "render/RenderGlobals.h"
 #include "render/pipeline/ShownPages.h"
@@ -74,6 +75,19 @@ TShow::TShow(QWidget* parent) : QPlainTextEdit(parent)
     setObjectName(QStringLiteral("TShow"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFont(WithSourceTextFallbacks(font()));
+}
+
+void TShow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        const QFont withFallbacks = WithSourceTextFallbacks(font());
+        if (withFallbacks.families() != font().families()) {
+            setFont(withFallbacks);  // comes back here with the faces in place
+            return;
+        }
+    }
+    QPlainTextEdit::changeEvent(event);
 }
 
 bool TShow::FindNext(const QString& text, bool down)

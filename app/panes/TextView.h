@@ -37,6 +37,8 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Every font given to the pane gets the source-text fallback faces.
+    void changeEvent(QEvent* event) override;
 };
 
 class TTextView : public QWidget {
