@@ -44,7 +44,12 @@ void PageView::Refresh()
     view_.ZoomFactor = view_.GetZoomFactor();
     view_.ApplyZoom();
     ApplyScrollSizes();
-    horizontalScrollBar()->setValue(horizontalScrollBar()->maximum());
+    {
+        // Across only: the current page is the one set before the relayout,
+        // not one read from the old scroll position under the new pitch.
+        const QScopedValueRollback<bool> hold(holdPage_, true);
+        horizontalScrollBar()->setValue(horizontalScrollBar()->maximum());
+    }
     GoToPage(std::max(0, g_CurrentPage));
     UpdateCursor();
 }
