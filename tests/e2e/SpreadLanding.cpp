@@ -4,6 +4,8 @@
 // unit, with the start of its first page in view across.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QComboBox>
 #include <QScrollBar>
 #include <QTest>
@@ -72,6 +74,39 @@ TEST_P(SpreadLanding, DAfterMovingShowsTheSpreadOfThePage)
             EXPECT_EQ(g_TwoPageMode, 0);
             EXPECT_EQ(g_CurrentPage, 2 * spread - g_CoverPages) << where;
             EXPECT_EQ(view.verticalScrollBar()->value(), g_CurrentPage * (r.PagePitch() / 100)) << where;
+        }
+    }
+}
+
+// The first column (line) of the shown unit's first page begins in view
+// across: at the right for columns read right to left, at the left for
+// lines read left to right.
+TEST_P(SpreadLanding, OpensAndTogglesOnTheStartOfTheFirstPage)
+{
+    const bool fromLeft = GetParam() == EditionKind::Horizontal;
+    for (const int zoom : {3, 6}) {  // 100 % and 400 %
+        if (zoom != 3) {  // a window of its own, the zoom chosen before the open
+            TearDown();
+            SetUp();
+        }
+        CollatorView& view = window->View();
+        Zoom(zoom);
+        ASSERT_TRUE(window->OpenText(WriteText(u"text.txt"_s, LongText())));
+        for (int toggle = 0; toggle < 3; ++toggle) {
+            if (toggle > 0)
+                Key(Qt::Key_D);
+            ASSERT_EQ(g_ZoomIndex, zoom);
+            const std::string where = "zoom " + std::to_string(zoom) + (g_TwoPageMode ? " spread" : " page");
+            RecordingDc dc;
+            RenderPage(view.Renderer(), dc, g_CurrentPage, QPoint());
+            std::optional<int> start;  // the x of the first column's 子
+            for (const DcCall& call : dc.CallsOf(DcCall::TextOut))
+                if (call.text == u"子"_s && (!start || (fromLeft ? call.args[0] < *start : call.args[0] > *start)))
+                    start = call.args[0];
+            ASSERT_TRUE(start) << where;
+            const int x = *start - view.horizontalScrollBar()->value();
+            EXPECT_GE(x, 0) << where;
+            EXPECT_LT(x, view.viewport()->width()) << where;
         }
     }
 }
