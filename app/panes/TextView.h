@@ -91,6 +91,7 @@ private:
     void StepPage(int32_t step);
     void SetWordWrap(bool wrap);
     void ChooseFont();
+    void StandAtShownPage();
     void ShowFindDialog(bool replace);
 
     TShow* edit_ = nullptr;
