@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "editions/vertical/SideBox.h"
 #include "foundation/text/TagUtils.h"
 #include "platform/Dc.h"
 #include "render/PageRenderer.h"
@@ -85,7 +86,10 @@ void DrawBarText(PageRenderer& view, Dc& dc, const BarText& t, int32_t x, const 
     if (clip.Hidden())
         return;
     view.CurFontPair = t.fonts;
-    view.DrawStyledString(dc, box.top + box.Height() / 2, box.Height(), t.text, std::max(x, box.left), box.top);
+    const int32_t left = std::max(x, box.left);
+    // Up to the box's end: whole characters, never one cut through.
+    const QString text = WholeCharactersIn(t.text, int64_t(box.right) + 100 - left, t.fonts->TEXT_FONT.WORD_WIDTH);
+    view.DrawStyledString(dc, box.top + box.Height() / 2, box.Height(), text, left, box.top);
 }
 
 }  // namespace
