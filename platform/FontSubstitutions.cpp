@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +40,12 @@ QFont WithSourceTextFallbacks(QFont font)
     QStringList families = font.families();
     if (families.isEmpty())
         families << font.family();
+    // The face the machine gives for the asked one comes next, so that a
+    // face not installed still resolves as it would alone, not to the
+    // first of the fallbacks.
+    const QString resolved = QFontInfo(font).family();
+    if (!families.contains(resolved))
+        families << resolved;
     for (const QString& face : fallbacks)
         if (!families.contains(face))
             families << face;
