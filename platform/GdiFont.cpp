@@ -46,7 +46,11 @@ GdiFont MakeGdiFont(const DcFont& request, bool antialias)
     GdiFont made;
     QFont& font = made.font;
     font.setFamily(request.face);
-    font = WithSourceTextFallbacks(font);
+    // A face the machine does not know at all keeps the machine's own
+    // choice for it (bold members and all); a known one gets the faces
+    // that hold the vertical presentation forms after it.
+    if (QFontDatabase::hasFamily(request.face) || !QFont::substitutes(request.face).isEmpty())
+        font = WithSourceTextFallbacks(font);
     font.setPixelSize(std::max(1, EmHeightOf(request)));
     font.setWeight(WeightOf(request.weight));
     font.setItalic(request.italic);
