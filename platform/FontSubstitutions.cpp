@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -31,4 +32,24 @@ void InstallFontSubstitutions()
     for (const Substitution& s : table)
         for (const QString& face : s.faces)
             QFont::insertSubstitutions(face, s.targets);
+}
+
+QFont WithSourceTextFallbacks(QFont font)
+{
+    static const QStringList fallbacks = {u"AR PL UMing TW"_s, u"Noto Serif CJK TC"_s, u"HanaMinA"_s};
+    QStringList families = font.families();
+    if (families.isEmpty())
+        families << font.family();
+    // The face the machine gives for the asked one comes next, so that a
+    // face not installed still resolves as it would alone, not to the
+    // first of the fallbacks.
+    const QString resolved = QFontInfo(font).family();
+    if (!families.contains(resolved))
+        families << resolved;
+    for (const QString& face : fallbacks)
+        if (!families.contains(face))
+            families << face;
+    if (families != font.families())
+        font.setFamilies(families);
+    return font;
 }

@@ -5,3 +5,10 @@
 // "System" and "MS Sans Serif" with the system's general font.
 // Needs the GUI application to exist; call once at start-up.
 void InstallFontSubstitutions();
+
+class QFont;
+// font with faces known to hold the vertical presentation forms (﹁﹂︵︶︽︾
+// and the like) after its own, so that a face without them borrows their
+// glyphs from one of these rather than from whatever the machine's general
+// fallback picks (some common faces hold these code points with no ink).
+QFont WithSourceTextFallbacks(QFont font);

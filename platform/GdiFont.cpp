@@ -8,6 +8,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
+#include "platform/FontSubstitutions.h"
+
 namespace {
 
 constexpr int32_t kDefaultEmHeight = 16;
@@ -44,6 +46,11 @@ GdiFont MakeGdiFont(const DcFont& request, bool antialias)
     GdiFont made;
     QFont& font = made.font;
     font.setFamily(request.face);
+    // A face the machine does not know at all keeps the machine's own
+    // choice for it (bold members and all); a known one gets the faces
+    // that hold the vertical presentation forms after it.
+    if (QFontDatabase::hasFamily(request.face) || !QFont::substitutes(request.face).isEmpty())
+        font = WithSourceTextFallbacks(font);
     font.setPixelSize(std::max(1, EmHeightOf(request)));
     font.setWeight(WeightOf(request.weight));
     font.setItalic(request.italic);

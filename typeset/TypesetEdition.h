@@ -113,6 +113,10 @@ public:
                            bool mayBreak) const;
     virtual void OpenRunTags(TLayoutContext& context, QStringView piece) const;
 
+    // Whether head notes (【MP…】) go to the style's head box: the woodblock
+    // edition's do; the modern editions drop them or set them inline.
+    virtual bool SetsHeadNotesInHeadBox() const { return true; }
+
     // Notes (typeset/notes), set inside the column in the box's note font.
     virtual void PlaceNoteSegment(TLayoutContext& context) const;
     // ZHINENG, single-line notes: the cells and length left measured again,

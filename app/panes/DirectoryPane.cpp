@@ -79,7 +79,13 @@ CMViewTree::CMViewTree(QWidget* parent) : QTreeWidget(parent)
     setObjectName(QStringLiteral("CMViewTree"));
     setHeaderHidden(true);
     setRootIsDecorated(true);
-    connect(this, &QTreeWidget::itemExpanded, this, &CMViewTree::FillVolumeTitles);
+    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+        // What the user opens in the volume the marking filled is theirs:
+        // showing another volume no longer takes it back.
+        if (InMarkedVolume(item))
+            markedVolume_ = QPersistentModelIndex();
+        FillVolumeTitles(item);
+    });
     // Navigation can rebuild this very tree: run it after the signal returns.
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (!item)
@@ -160,6 +166,43 @@ QTreeWidgetItem* CMViewTree::ShownVolumeItem() const
     return top ? FindVolumeItem(top, VolumeData(g_CurrentVolume)) : nullptr;
 }
 
+bool CMViewTree::InMarkedVolume(const QTreeWidgetItem* item) const
+{
+    const QTreeWidgetItem* marked = markedVolume_.isValid() ? itemFromIndex(markedVolume_) : nullptr;
+    for (; marked && item; item = item->parent())
+        if (item == marked)
+            return true;
+    return false;
+}
+
+void CMViewTree::CollectOpenState(const QTreeWidgetItem* item, const QString& path, OpenState& state) const
+{
+    for (int i = 0; i < item->childCount(); ++i) {
+        const QTreeWidgetItem* child = item->child(i);
+        if (InMarkedVolume(child))
+            continue;  // the marking's, not the user's
+        const QString key = path + u'\n' + child->text(0);
+        if (child->childCount() > 0 || child->data(0, kTitlesPending).toBool())
+            state[key] = child->isExpanded();
+        CollectOpenState(child, key, state);
+    }
+}
+
+void CMViewTree::RestoreOpenState(QTreeWidgetItem* item, const QString& path, const OpenState& state)
+{
+    for (int i = 0; i < item->childCount(); ++i) {
+        QTreeWidgetItem* child = item->child(i);
+        const QString key = path + u'\n' + child->text(0);
+        const auto found = state.find(key);
+        if (found != state.end()) {
+            if (found->second)
+                FillVolumeTitles(child);
+            child->setExpanded(found->second);
+        }
+        RestoreOpenState(child, key, state);
+    }
+}
+
 void CMViewTree::ForgetMarkedTitles()
 {
     QTreeWidgetItem* item = markedVolume_.isValid() ? itemFromIndex(markedVolume_) : nullptr;
@@ -213,6 +256,10 @@ void CMViewTree::FillBookTree()
 {
     if (!books_)
         return;
+    // What the user opened or closed stays so after the rebuild.
+    OpenState state;
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        CollectOpenState(topLevelItem(i), QString::number(i), state);
     FillingTree filling(*this);
     int32_t index = 0;
     for (const TBook& book : *books_) {
@@ -232,6 +279,7 @@ void CMViewTree::FillBookTree()
             AddFolderContent(top, *book.folders.First());
         }
         top->setExpanded(true);
+        RestoreOpenState(top, QString::number(index), state);
         ++index;
     }
     markedVolume_ = QPersistentModelIndex();

@@ -5,6 +5,7 @@
 // item shows its page.
 #include <cstdint>
 #include <functional>
+#include <map>
 
 #include <QTreeWidget>
 #include <QWidget>
@@ -60,6 +61,12 @@ private:
     void AddFolderContent(QTreeWidgetItem* parent, const ElementBase& folder);
     QTreeWidgetItem* ShownVolumeItem() const;
     void ForgetMarkedTitles();
+    // Whether item is the volume MarkShownVolume filled or lies in it.
+    bool InMarkedVolume(const QTreeWidgetItem* item) const;
+    // Open (true) or closed, by the path of item texts from a top item.
+    using OpenState = std::map<QString, bool>;
+    void CollectOpenState(const QTreeWidgetItem* item, const QString& path, OpenState& state) const;
+    void RestoreOpenState(QTreeWidgetItem* item, const QString& path, const OpenState& state);
 
     const TBookList* books_ = nullptr;
     Navigation navigation_;

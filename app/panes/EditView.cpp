@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QContextMenuEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -175,6 +176,25 @@ void TEditList::OnEndEditCell(int row, int, const QString& text)
 }
 
 void TEditList::OnCellTextChangedByGrid(int row, int, const QString& text) { WriteBack(row, text); }
+
+bool TEditList::PasteTextToGrid(CCellID cell, const QMimeData* data)
+{
+    if (!IsValid(cell) || !IsCellEditable(cell.row, cell.col) || !data || !data->hasText())
+        return false;
+    const std::vector<QString> texts = PastedRowTexts(data->text());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const int row = cell.row + int(i);
+        if (row >= GetRowCount())
+            break;  // beyond the grid: dropped
+        SetItemText(row, 0, texts[i]);
+        // A written cell leaves the selection, so a move-drop onto its own
+        // source keeps what it received.
+        SetItemState(row, 0, GetItemState(row, 0) & ~kCellSelected);
+        WriteBack(row, texts[i]);
+    }
+    viewport()->update();
+    return true;
+}
 
 void TEditList::WriteBack(int row, const QString& text)
 {

@@ -40,6 +40,8 @@ protected:
     bool OnEditCell(int row, int col, uint32_t startChar) override;
     void OnEndEditCell(int row, int col, const QString& text) override;
     void OnCellTextChangedByGrid(int row, int col, const QString& text) override;
+    // A pasted or dropped line lands whole in its row (PastedRowTexts).
+    bool PasteTextToGrid(CCellID cell, const QMimeData* data) override;
     bool DrawCell(GridDc& dc, int row, int col, WinRect rect, bool eraseBk) override;
     void DrawCellText(GridDc& dc, const QString& text, WinRect& rect, uint32_t format) override;
     // The one column always spans the pane.

@@ -124,6 +124,19 @@ std::vector<int32_t> GridHitColumns(const TPageTable& table, const EditRowTarget
     return columns;
 }
 
+std::vector<QString> PastedRowTexts(const QString& text)
+{
+    std::vector<QString> rows;
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        rows.push_back(line.toString());
+    }
+    if (rows.size() > 1 && rows.back().isEmpty() && text.endsWith(u'\n'))
+        rows.pop_back();
+    return rows;
+}
+
 EditWriteBack WriteRowText(TPageTable& table, const EditRowTarget& target, const QString& text)
 {
     TPageRec* page = PageAt(table, target.page);

@@ -57,6 +57,12 @@ QString RowText(const TPageTable& table, const EditRowTarget& target);
 // table on the row's line; empty for a centre or filler row.
 std::vector<int32_t> GridHitColumns(const TPageTable& table, const EditRowTarget& target);
 
+// The rows a pasted or dropped text fills, one a line, each line whole: a
+// line of the pane is one cell, so its commas and tabs (the count tag
+// "<T=a,b,c>" holds two) split nothing, and its leading full-width spaces
+// (the indent) stay. A line feed at the very end starts no further row.
+std::vector<QString> PastedRowTexts(const QString& text);
+
 // What writing a row back changed.
 struct EditWriteBack {
     bool changed = false;      // the page record was changed

@@ -20,6 +20,7 @@
 #include "foundation/FoundationGlobals.h"
 #include "foundation/io/Paths.h"
 #include "foundation/io/TextFile.h"
+#include "platform/FontSubstitutions.h"
 #include "platform/Prompter.h"
 #include "render/RenderGlobals.h"
 #include "render/pipeline/ShownPages.h"
@@ -76,6 +77,19 @@ TShow::TShow(QWidget* parent) : QPlainTextEdit(parent)
     setObjectName(QStringLiteral("TShow"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFont(WithSourceTextFallbacks(font()));
+}
+
+void TShow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        const QFont withFallbacks = WithSourceTextFallbacks(font());
+        if (withFallbacks.families() != font().families()) {
+            setFont(withFallbacks);  // comes back here with the faces in place
+            return;
+        }
+    }
+    QPlainTextEdit::changeEvent(event);
 }
 
 bool TShow::FindNext(const QString& text, bool down)
@@ -365,11 +379,29 @@ void TTextView::ShowText()
     }
     // A new text: the undo history starts again.
     edit_->setPlainText(ToEditorText(text_.TextOf(shown_)));
-    edit_->moveCursor(QTextCursor::End);
+    StandAtShownPage();
     // Lines are long and not wrapped: show their heads, not their tails.
     edit_->horizontalScrollBar()->setValue(0);
     edit_->document()->setModified(false);
     UpdateActions();
+}
+
+void TTextView::StandAtShownPage()
+{
+    // The whole text opens at the shown page's first line (a page's own
+    // text at its start), not at the end of the text.
+    int block = 0;
+    if (showAll_ && g_CurrentPage > 0) {
+        const TextPages pages = ShownPageToTextPages(g_CurrentPage);
+        const TextPaneText::Range range = text_.PagesRange(pages.first, pages.second);
+        if (range.start <= range.end)
+            block = int(QStringView(text_.FullText()).left(range.start).count(u"\r\n"));
+    }
+    edit_->setTextCursor(QTextCursor(edit_->document()->findBlockByNumber(block)));
+    QScrollBar& down = *edit_->verticalScrollBar();
+    // From the foot, the caret's line comes into view at the top.
+    down.setValue(block == 0 ? 0 : down.maximum());
+    edit_->ensureCursorVisible();
 }
 
 void TTextView::ApplyEdits()

@@ -40,6 +40,8 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Every font given to the pane gets the source-text fallback faces.
+    void changeEvent(QEvent* event) override;
 };
 
 class TTextView : public QWidget {
@@ -98,6 +100,7 @@ private:
     void StepPage(int32_t step);
     void SetWordWrap(bool wrap);
     void ChooseFont();
+    void StandAtShownPage();
     void ShowFindDialog(bool replace);
     // The editor shows document (which it then owns) in place of its own.
     void AdoptDocument(std::unique_ptr<QTextDocument> document);

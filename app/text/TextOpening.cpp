@@ -26,6 +26,7 @@
 #include "platform/Prompter.h"
 #include "platform/WaitCursor.h"
 #include "render/RenderGlobals.h"
+#include "typeset/TypesetEdition.h"
 #include "typeset/TypesetGlobals.h"
 #include "typeset/pages/PageRecord.h"
 #include "typeset/typesetter/Typesetter.h"
@@ -121,11 +122,13 @@ bool TypesetTextLines(TTypesetter& typesetter, bool generating)
     return true;
 }
 
-// Head notes are set in the head box; a style whose head box has no height
-// has no room for them, and the reader is told rather than left to find
-// them missing.
+// Head notes are set in the head box where the edition uses one; a style
+// whose head box has no height has no room for them, and the reader is told
+// rather than left to find them missing.
 void ReportHeadNotesWithoutRoom()
 {
+    if (!CurrentTypesetEdition().SetsHeadNotesInHeadBox())
+        return;
     const bool headNotes = std::any_of(g_TextLines.begin(), g_TextLines.end(),
                                        [](const QString& line) { return line.contains(u"【MP"); });
     if (headNotes && g_CurrentStyle && g_CurrentStyle->HEAD_BOX.size.BOX_HEIGHT <= 0)

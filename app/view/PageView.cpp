@@ -10,6 +10,7 @@
 
 #include "app/FrameServices.h"
 #include "platform/PainterDc.h"
+#include "render/RenderEdition.h"
 #include "render/RenderGlobals.h"
 #include "render/pipeline/PagePipeline.h"
 #include "render/pipeline/ShownPages.h"
@@ -23,6 +24,10 @@ namespace {
 enum : int { kFitWidth = 7, kFitPage = 9, kZoomCount = 10 };
 
 bool IsFitIndex(int index) { return index >= kFitWidth && index <= kFitPage; }
+
+// Lines read left to right (a spread's first page at the left) begin at the
+// left of a page; columns read right to left begin at its right.
+bool ReadsFromTheLeft() { return CurrentDrawing().SpreadFirstPage() == RenderEdition::SpreadSide::FirstLeft; }
 
 }  // namespace
 
@@ -44,7 +49,13 @@ void PageView::Refresh()
     view_.ZoomFactor = view_.GetZoomFactor();
     view_.ApplyZoom();
     ApplyScrollSizes();
-    horizontalScrollBar()->setValue(horizontalScrollBar()->maximum());
+    {
+        // Across only: the current page is the one set before the relayout,
+        // not one read from the old scroll position under the new pitch.
+        const QScopedValueRollback<bool> hold(holdPage_, true);
+        QScrollBar& across = *horizontalScrollBar();
+        across.setValue(ReadsFromTheLeft() ? across.minimum() : across.maximum());
+    }
     GoToPage(std::max(0, g_CurrentPage));
     UpdateCursor();
 }
@@ -178,7 +189,13 @@ void PageView::ApplyScrollSizes()
     const QScopedValueRollback<bool> hold(holdPage_, true);
     const ScrollSizes& sizes = view_.Scroll;
     const QSize client = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, sizes.total.width() - client.width()));
+    // Columns read from the right: a view scrolled to the right end (where
+    // a page's text begins) stays there when the width changes.
+    QScrollBar& across = *horizontalScrollBar();
+    const bool atStart = !ReadsFromTheLeft() && across.maximum() > 0 && across.value() == across.maximum();
+    across.setRange(0, std::max(0, sizes.total.width() - client.width()));
+    if (atStart)
+        across.setValue(across.maximum());
     horizontalScrollBar()->setPageStep(client.width());
     horizontalScrollBar()->setSingleStep(std::max(1, sizes.line.width()));
     // Every shown page can be scrolled to the top, the last one too.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "editions/vertical/SideBox.h"
 #include "foundation/text/TagUtils.h"
 #include "platform/Dc.h"
 #include "render/PageRenderer.h"
@@ -75,8 +76,9 @@ WinRect TitleBox(WinRect band, const BarText& number, int32_t numberLeft, bool s
 }
 
 // One text of the bar in its box (a part of its band, scaled), from its
-// place but never before the box's start, cut at the box's edges.
-void DrawBarText(PageRenderer& view, Dc& dc, const BarText& t, int32_t x, const WinRect& box)
+// place but never before the box's start, cut at the box's edges; with an
+// advance, shortened to the whole characters that reach no further.
+void DrawBarText(PageRenderer& view, Dc& dc, const BarText& t, int32_t x, const WinRect& box, int32_t advance = 0)
 {
     if (t.text.isEmpty())
         return;
@@ -85,7 +87,9 @@ void DrawBarText(PageRenderer& view, Dc& dc, const BarText& t, int32_t x, const 
     if (clip.Hidden())
         return;
     view.CurFontPair = t.fonts;
-    view.DrawStyledString(dc, box.top + box.Height() / 2, box.Height(), t.text, std::max(x, box.left), box.top);
+    const int32_t left = std::max(x, box.left);
+    const QString text = advance > 0 ? WholeCharactersIn(t.text, int64_t(box.right) + 100 - left, advance) : t.text;
+    view.DrawStyledString(dc, box.top + box.Height() / 2, box.Height(), text, left, box.top);
 }
 
 }  // namespace
@@ -175,7 +179,8 @@ void HorizontalDrawing::DrawPageBar(PageRenderer& view, Dc& dc, int32_t page, QP
         DrawBarText(view, dc, title, titleX,
                     TitleBox(BandOf(bar, f, title.type), number, std::max(numberX, numberBand.left),
                              numberPlaced && InHeader(title.type) == InHeader(number.type),
-                             bar.TITLE_FONT.TEXT_FONT.WORD_WIDTH));
+                             bar.TITLE_FONT.TEXT_FONT.WORD_WIDTH),
+                    bar.TITLE_FONT.TEXT_FONT.WORD_WIDTH);
     if (numberPlaced)
         DrawBarText(view, dc, number, numberX, numberBand);
     dc.SetBkMode(oldMode);

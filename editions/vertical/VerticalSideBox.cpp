@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "editions/vertical/SideBox.h"
 #include "platform/Dc.h"
 #include "render/PageRenderer.h"
 #include "render/RenderGlobals.h"
@@ -73,7 +74,11 @@ void VerticalDrawing::DrawSideBox(PageRenderer& view, Dc& dc, int32_t page, QPoi
         view.CurFontPair = &fonts;
         view.DrawStyledString(dc, centre, side.BOX_WIDTH, text, sideLeft, top);
     };
-    Draw(side.TITLE_FONT, SideBoxTitle(view.LeafTexts, page, view.TextName), titleTop, parts.title);
+    // Down to the box's foot (or the page number's part): whole characters.
+    const QString title = WholeCharactersIn(SideBoxTitle(view.LeafTexts, page, view.TextName),
+                                            int64_t(parts.title.bottom) * 100 - titleTop,
+                                            side.TITLE_FONT.TEXT_FONT.WORD_HEIGHT);
+    Draw(side.TITLE_FONT, title, titleTop, parts.title);
     Draw(side.PAGE_FONT, SmallNumberToChinese(page - g_CoverPages + 1), numberTop, parts.number);
     dc.SetBkMode(oldMode);
     dc.SelectPen(oldPen);

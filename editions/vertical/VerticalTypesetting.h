@@ -22,6 +22,9 @@ public:
     // A new page when the current one holds a column, or when the style
     // starts volumes on odd pages and the next page would be even.
     bool StartOnOddPage(TTypesetter& typesetter) const override;
+    // Head notes are dropped here and set inline in the horizontal edition:
+    // neither uses a head box.
+    bool SetsHeadNotesInHeadBox() const override { return false; }
 
     // --- Columns and pages (VerticalColumnLayout.cpp) ---
     // 150, whatever the box's LINES or a 【HS n】 line say.

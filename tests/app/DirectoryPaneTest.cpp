@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/AppGlobals.h"
 #include "app/panes/DirectoryPane.h"
 #include "render/RenderGlobals.h"
 #include "render/pipeline/ShownPages.h"
@@ -168,4 +169,51 @@ TEST_F(DirectoryPane, FillingTheTreeNeverNavigates)
     pane.Tree().FillBookTree();
     QTest::qWait(1);
     EXPECT_TRUE(volumeVisits.empty());
+}
+
+// What the user opened stays open: a volume opened again by the user after
+// being shown is not taken back when another volume is shown, and a rebuilt
+// tree keeps the volumes and folders the user opened or closed.
+TEST_F(DirectoryPane, WhatTheUserExpandedStaysExpanded)
+{
+    TBook& book = MakeBook();
+    CMViewTree& tree = pane.Tree();
+    tree.FillBookTree();
+    QTreeWidgetItem* second = tree.topLevelItem(0)->child(0)->child(1);
+    g_CurrentBook = &book;
+    g_CurrentVolume = 1;
+    tree.MarkShownVolume();
+    ASSERT_TRUE(second->isExpanded());
+    second->setExpanded(false);
+    second->setExpanded(true);  // the user's now
+    g_CurrentVolume = 2;
+    tree.MarkShownVolume();
+    EXPECT_TRUE(second->isExpanded());
+    EXPECT_EQ(second->childCount(), 1);
+
+    tree.topLevelItem(0)->child(0)->setExpanded(false);  // the folder closed by hand
+    tree.FillBookTree();
+    QTreeWidgetItem* folder = tree.topLevelItem(0)->child(0);
+    EXPECT_FALSE(folder->isExpanded());
+    second = folder->child(1);
+    EXPECT_TRUE(second->isExpanded());
+    ASSERT_EQ(second->childCount(), 1);
+    EXPECT_EQ(second->child(0)->text(0), u"學而"_s);
+}
+
+// A volume filled only because it was shown gives its titles back when
+// another is shown.
+TEST_F(DirectoryPane, AShownVolumeIsClosedWhenAnotherIsShown)
+{
+    TBook& book = MakeBook();
+    CMViewTree& tree = pane.Tree();
+    tree.FillBookTree();
+    g_CurrentBook = &book;
+    g_CurrentVolume = 1;
+    tree.MarkShownVolume();
+    g_CurrentVolume = 2;
+    tree.MarkShownVolume();
+    QTreeWidgetItem* second = tree.topLevelItem(0)->child(0)->child(1);
+    EXPECT_FALSE(second->isExpanded());
+    EXPECT_EQ(second->childCount(), 0);
 }

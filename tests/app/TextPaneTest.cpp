@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -208,6 +211,7 @@ TEST_F(TextPane, AFailedSaveIsToldAndKeepsTheChangedFlag)
 TEST_F(TextPane, TheMarkToolOpensOnceAndWritesIntoTheEditor)
 {
     pane.LoadText();
+    pane.Editor().moveCursor(QTextCursor::End);  // the mark goes in at the caret
     pane.RunCommand(TTextView::MarkTool);
     CDlgMarkTool* palette = pane.MarkToolWindow();
     ASSERT_NE(palette, nullptr);
@@ -275,4 +279,20 @@ TEST_F(TextPane, VerticalPresentationFormsAreDrawn)
         for (const QChar c : forms)
             EXPECT_GT(inkOf(QString(c)), 4) << "U+" << QString::number(c.unicode(), 16).toStdString() << " in " << face.toStdString();
     }
+}
+
+// A text just opened shows its beginning (the first page's text), with the
+// caret there, not the end of a long text.
+TEST_F(TextPane, ALoadedTextStandsAtItsFirstPage)
+{
+    g_TextLines.clear();
+    for (int i = 0; i < 400; ++i)
+        g_TextLines.push_back(u"天地玄黃宇宙洪荒%1"_s.arg(i));
+    pane.resize(400, 300);
+    pane.show();
+    pane.LoadText();
+    QApplication::processEvents();
+    EXPECT_EQ(pane.Editor().textCursor().position(), 0);
+    EXPECT_EQ(pane.Editor().verticalScrollBar()->value(), 0);
+    EXPECT_EQ(pane.Editor().cursorForPosition(QPoint(4, 4)).block().blockNumber(), 0);
 }

@@ -89,6 +89,33 @@ TEST_F(EditPaneClipboard, ALineCopiedIntoAnotherIsOnThePage)
     EXPECT_TRUE(window->Commands().IsEnabled(Cmd::SaveVolume));
 }
 
+// A typeset line keeps its indent and its count tag "<T=a,b,c>" (commas and
+// all) when it is copied into another line: the tag is read, never drawn.
+TEST_F(EditPaneClipboard, ALineWithItsCountTagAndIndentIsPastedWhole)
+{
+    const QString line = u"\u3000\u3000天地玄黃<ZW>宇<-ZW><T=5,40,515>"_s;
+    g_PageTable.pages[0].lines[0].text = line;
+    TEditList& list = window->EditView().List();
+    list.LoadPage();
+    const int from = RowOf(0, 0);
+    const int to = RowOf(0, 1);
+    ASSERT_EQ(list.GetItemText(from, 0), line);
+
+    list.setFocus();
+    list.SetFocusCell({from, 0});
+    list.SetSelectedRange({from, 0, from, 0});
+    Press(list, Qt::Key_C);
+    list.SetFocusCell({to, 0});
+    list.SetSelectedRange({to, 0, to, 0});
+    Press(list, Qt::Key_V);
+    ASSERT_GE(g_PageTable.pages[0].lines.size(), 2u);
+    EXPECT_EQ(g_PageTable.pages[0].lines[1].text, line);
+    EXPECT_EQ(list.GetItemText(to, 0), line);
+    EXPECT_EQ(DrawnCount(u"<"_s), 0);
+    EXPECT_EQ(DrawnCount(u"T"_s), 0);
+    EXPECT_EQ(DrawnCount(u"黃"_s), 2);
+}
+
 TEST_F(EditPaneClipboard, TheEditCommandsFollowTheFocus)
 {
     QGuiApplication::clipboard()->setText(u"天地"_s);

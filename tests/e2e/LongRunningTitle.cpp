@@ -3,7 +3,8 @@
 // spread: on the recorded drawing with the installed faces, what shows of
 // the title's ink (cut by the clip it was drawn under) lies on the page
 // and over no other glyph: not over the centre column's leaf number, the
-// side box's page number or the page bar's, nor the text.
+// side box's page number or the page bar's, nor the text; the side box and
+// the page bar show whole characters of it, none cut at their edge.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +34,7 @@ const QString kBody = u"乾元亨利貞初九潛龍勿用九二見龍在田利�
 struct Shown {
     QString text;
     WinRect ink;  // what shows of it, device pixels
+    bool cut = false;  // part of its ink lies outside its clip
 };
 
 WinRect Intersect(const WinRect& a, const WinRect& b)
@@ -54,10 +56,11 @@ std::vector<Shown> ShownInk(const RecordingDc& dc)
         const GdiFont made = MakeGdiFont(call.state.font, true);
         const WinRect ink = InkBoxOf(made.font, QFontMetrics(made.font).ascent(), made.emboldenStroke, call.text);
         WinRect at{call.args[0] + ink.left, call.args[1] + ink.top, call.args[0] + ink.right, call.args[1] + ink.bottom};
+        const WinRect whole = at;
         if (call.clip)
             at = Intersect(at, *call.clip);
         if (at.left < at.right && at.top < at.bottom)
-            out.push_back({call.text, at});
+            out.push_back({call.text, at, !(at == whole)});
     }
     return out;
 }
@@ -97,6 +100,12 @@ protected:
                 const std::string where = std::string(display) + " zoom index " + std::to_string(zoom) + " unit " +
                                           std::to_string(unit) + ": " + t.text.toStdString();
                 EXPECT_TRUE(Intersect(t.ink, page) == t.ink) << where << " off the page";
+                // The side box and the page bar shorten the title to whole
+                // characters (the woodblock centre column is narrower than
+                // its glyphs and cuts them at its sides).
+                if (GetParam() != EditionKind::Woodblock) {
+                    EXPECT_FALSE(t.cut) << where << " cut at its box";
+                }
                 for (const Shown& other : shown)
                     if (!InTitle(other.text) && Overlap(t.ink, other.ink))
                         ADD_FAILURE() << where << " over " << other.text.toStdString();

@@ -7,6 +7,7 @@
 #include "app/view/CollatorView.h"
 #include "platform/RecordingDc.h"
 #include "render/pipeline/PagePipeline.h"
+#include "support/Editions.h"
 #include "support/MainWindowFixture.h"
 
 using namespace Qt::StringLiterals;
@@ -65,5 +66,26 @@ TEST_F(NotesBesideTheText, HeadNotesWithoutAHeadBoxAreReported)
     ASSERT_TRUE(window->OpenText(WriteText(u"mp.txt"_s, u"\uFEFF天地【MP】眉批在此【-MP】玄黃\n宇宙【MP】又一眉批【-MP】洪荒\n"_s)));
     // Two notes, one word; the scripted prompter fails on a second one.
 }
+
+// The modern editions use no head box (VellumorVert drops head notes,
+// VellumorHorz sets them in the line), so their open says nothing of one.
+class HeadNotesInModernEditions : public MainWindowFixture, public ::testing::WithParamInterface<EditionKind> {
+protected:
+    void SetUp() override
+    {
+        InstallEdition(&EditionFor(GetParam()));
+        MainWindowFixture::SetUp();
+    }
+};
+
+TEST_P(HeadNotesInModernEditions, OpenWithoutAWordOfAHeadBox)
+{
+    ASSERT_TRUE(window->OpenText(WriteText(u"mp.txt"_s, u"\uFEFF天地【MP】眉批在此【-MP】玄黃\n"_s)));
+    EXPECT_GT(g_PageTable.pages.Size(), 0);
+    // The scripted prompter fails on any message.
+}
+
+INSTANTIATE_TEST_SUITE_P(ModernPrograms, HeadNotesInModernEditions,
+                         ::testing::Values(EditionKind::Vertical, EditionKind::Horizontal), EditionName);
 
 }  // namespace

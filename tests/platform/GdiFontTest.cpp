@@ -24,9 +24,9 @@ DcFont Request(const QString& face, int32_t weight, int32_t em = 48)
     return font;
 }
 
-// The ink of 國字 drawn in the font: dark pixels, or with antialias the
-// summed darkness in whole pixels.
-int DarkPixels(const DcFont& font, bool antialias = false)
+// The ink of text (國字 unless told) drawn in the font: dark pixels, or with
+// antialias the summed darkness in whole pixels.
+int DarkPixels(const DcFont& font, bool antialias = false, const QString& text = u"國字"_s)
 {
     const int em = EmHeightOf(font);
     QImage image(em * 5 / 2 + 8, em * 5 / 4 + 8, QImage::Format_RGB32);
@@ -35,7 +35,7 @@ int DarkPixels(const DcFont& font, bool antialias = false)
         QPainter painter(&image);
         PainterDc dc(painter, {.printing = false, .antialiasText = antialias});
         dc.SelectFont(font);
-        dc.TextOut(4, 4, u"國字"_s);
+        dc.TextOut(4, 4, text);
     }
     int64_t dark = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -89,4 +89,15 @@ TEST(GdiFont, BoldOfTheDefaultFaceIsEmboldenedAtItsWidths)
     const GdiFont regular = MakeGdiFont(request, true);
     EXPECT_EQ(QFontInfo(bold.font).family(), QFontInfo(regular.font).family());
     EXPECT_EQ(QFontMetrics(bold.font).horizontalAdvance(u"國"_s), QFontMetrics(regular.font).horizontalAdvance(u"國"_s));
+}
+
+// A face without the vertical presentation forms draws them from a face
+// that holds them, not from whatever the machine's fallback picks (some
+// common Chinese faces hold these code points with no ink).
+TEST(GdiFont, VerticalPresentationFormsHaveInkInFacesWithoutThem)
+{
+    for (const QString& face : {u"System"_s, u"DejaVu Sans"_s, u"Nimbus Sans"_s})
+        for (const QChar c : u"﹁﹂﹃﹄︵︶︽︾"_s)
+            EXPECT_GT(DarkPixels(Request(face, 400), false, QString(c)), 10)
+                << "U+" << QString::number(c.unicode(), 16).toStdString() << " in " << face.toStdString();
 }
