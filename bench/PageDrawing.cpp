@@ -72,6 +72,12 @@ void DrawPage(benchmark::State& state)
     const bool uming = state.range(1) != 0;
     Page page(zoom, uming ? QStringLiteral("AR PL UMing TW") : QString());
     QImage image(page.view.ScaledExtent.Width() / 100, page.view.ScaledExtent.Height() / 100, QImage::Format_RGB32);
+    {
+        // Once before timing: the fonts are made and their glyphs cached.
+        QPainter painter(&image);
+        PainterDc dc(painter);
+        page.Draw(dc);
+    }
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter painter(&image);

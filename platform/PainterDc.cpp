@@ -140,9 +140,7 @@ const PainterDc::MadeFont& PainterDc::CurrentFont()
         fonts_.clear();
     MadeFont made;
     made.request = request;
-    GdiFont gdi = MakeGdiFont(request, options_.antialiasText);
-    made.font = std::move(gdi.font);
-    made.emboldenStroke = gdi.emboldenStroke;
+    made.font = MakeGdiFont(request, options_.antialiasText).font;
     const QFontMetrics metrics(made.font);
     made.ascent = metrics.ascent();
     made.height = metrics.ascent() + metrics.descent();
@@ -171,7 +169,7 @@ QSize PainterDc::GetTextExtent(QStringView text)
 WinRect PainterDc::GetInkBox(QStringView text)
 {
     const MadeFont& made = CurrentFont();
-    return InkBoxOf(made.font, made.ascent, made.emboldenStroke, text);
+    return InkBoxOf(made.font, made.ascent, text);
 }
 
 void PainterDc::TextOut(int32_t x, int32_t y, QStringView text)
@@ -186,7 +184,7 @@ void PainterDc::TextOut(int32_t x, int32_t y, QStringView text)
         FillSpan(x, y, x + shaped.advance, y + made.height, State().bkColor);
     }
     const QPointF baseline(x, y + made.ascent);
-    pending_.Add(shaped, baseline, made.emboldenStroke);
+    pending_.Add(shaped, baseline);
 }
 
 void PainterDc::UsePen()

@@ -76,7 +76,6 @@ private:
         QFont font;
         int ascent = 0;
         int height = 0;  // ascent + descent: GDI's tmHeight
-        double emboldenStroke = 0;
         // The texts drawn in it, shaped once.
         std::unique_ptr<GlyphRuns> runs;
     };
