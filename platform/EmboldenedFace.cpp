@@ -9,9 +9,14 @@
 #include <thread>
 #include <vector>
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QRawFont>
+#include <QSaveFile>
+#include <QStandardPaths>
 
 namespace {
 
@@ -516,6 +521,62 @@ QByteArray EmboldenedFontFile(const QRawFont& regular, double grow)
     return WriteFontFile(tables);
 }
 
+namespace {
+
+// Raise when the made file changes: a file made by another version is not used.
+constexpr int kMadeFileVersion = 1;
+
+// Where the member made for this face is kept between runs: named by the
+// face's name, its revision, checksum and glyph count, and the growth.
+QString CachedFilePath(const QRawFont& regular, double grow)
+{
+    const QString folder = KeptMembersFolder();
+    if (folder.isEmpty())
+        return {};
+    QCryptographicHash key(QCryptographicHash::Sha1);
+    key.addData(regular.familyName().toUtf8());
+    key.addData(regular.fontTable("head"));
+    key.addData(regular.fontTable("maxp"));
+    key.addData(QByteArray::number(grow) + '/' + QByteArray::number(kMadeFileVersion));
+    return folder + QLatin1Char('/') + QString::fromLatin1(key.result().toHex()) + QStringLiteral(".ttf");
+}
+
+bool Installed(int id, const QString& family)
+{
+    return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(family);
+}
+
+// The member from the file kept by an earlier run, else made now (a CJK face
+// takes a few hundred milliseconds) and kept.
+bool InstallMember(const QRawFont& regular, const QString& family)
+{
+    const double grow = regular.unitsPerEm() / kEmPerEmboldening / 2;
+    const QString cached = CachedFilePath(regular, grow);
+    if (!cached.isEmpty() && QFileInfo::exists(cached)) {
+        const int id = QFontDatabase::addApplicationFont(cached);
+        if (Installed(id, family))
+            return true;
+        QFontDatabase::removeApplicationFont(id);
+    }
+    const QByteArray file = EmboldenedFontFile(regular, grow);
+    if (file.isEmpty())
+        return false;
+    if (!cached.isEmpty() && QDir().mkpath(QFileInfo(cached).path())) {
+        QSaveFile save(cached);
+        if (save.open(QIODevice::WriteOnly) && save.write(file) == file.size())
+            save.commit();
+    }
+    return Installed(QFontDatabase::addApplicationFontFromData(file), family);
+}
+
+}  // namespace
+
+QString KeptMembersFolder()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return cache.isEmpty() ? QString() : cache + QStringLiteral("/vellumor/emboldened");
+}
+
 bool AddEmboldenedMember(const QString& family)
 {
     static std::map<QString, bool> added;
@@ -526,15 +587,7 @@ bool AddEmboldenedMember(const QString& family)
     font.setWeight(QFont::Normal);
     font.setPixelSize(64);
     const QRawFont regular = QRawFont::fromFont(font);
-    bool ok = false;
-    if (regular.isValid() && regular.familyName() == family) {
-        const double grow = regular.unitsPerEm() / kEmPerEmboldening / 2;
-        const QByteArray file = EmboldenedFontFile(regular, grow);
-        if (!file.isEmpty()) {
-            const int id = QFontDatabase::addApplicationFontFromData(file);
-            ok = id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(family);
-        }
-    }
+    const bool ok = regular.isValid() && regular.familyName() == family && InstallMember(regular, family);
     added[family] = ok;
     return ok;
 }

@@ -20,6 +20,10 @@ inline constexpr double kEmPerEmboldening = 24.0;
 // when the face has no TrueType outlines.
 QByteArray EmboldenedFontFile(const QRawFont& regular, double grow);
 
-// Installs the emboldened member of the family once; true when the family
-// has it now.
+// Installs the emboldened member of the family once per run; true when the
+// family has it now. The made file is kept in the user's cache folder and
+// used again by later runs.
 bool AddEmboldenedMember(const QString& family);
+
+// The folder of the made files, shared by the three programs.
+QString KeptMembersFolder();

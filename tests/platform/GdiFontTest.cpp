@@ -5,13 +5,16 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRawFont>
 #include <QTemporaryDir>
 
+#include "platform/EmboldenedFace.h"
 #include "platform/FontSubstitutions.h"
 #include "platform/GdiFont.h"
 #include "platform/PainterDc.h"
@@ -176,4 +179,19 @@ TEST(GdiFont, PrintedBoldIsTextOnceAsHeavyAsOnTheScreen)
     ASSERT_FALSE(printed.isNull());
     const double onScreen = DarkPixels(bold, true);
     EXPECT_NEAR(InkOf(printed), onScreen, 0.08 * onScreen);
+}
+
+// The made member is kept as a font file for later runs, which load it
+// instead of making it again.
+TEST(GdiFont, TheEmboldenedMemberIsKeptForLaterRuns)
+{
+    ASSERT_EQ(QFontInfo(MakeGdiFont(Request(u"AR PL UMing TW"_s, 700), true).font).styleName(), u"Bold"_s);
+    const QDir kept(KeptMembersFolder());
+    bool found = false;
+    for (const QString& name : kept.entryList({u"*.ttf"_s}, QDir::Files)) {
+        const QRawFont member(kept.filePath(name), 48);
+        found = found || (member.familyName() == u"AR PL UMing TW"_s && member.weight() == QFont::Bold &&
+                          member.styleName() == u"Bold"_s);
+    }
+    EXPECT_TRUE(found) << kept.path().toStdString();
 }
