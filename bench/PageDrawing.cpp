@@ -95,6 +95,29 @@ void DrawPage(benchmark::State& state)
 }
 BENCHMARK(DrawPage)->ArgsProduct({{1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 
+// The same spread in 宋体 drawn under a clip inside the sheet, as every
+// shown unit is drawn on the screen: the clip must not cost the text its
+// glyph cache.
+void DrawPageInSheetClip(benchmark::State& state)
+{
+    const double zoom = double(state.range(0));
+    Page page(zoom, QString());
+    QImage image(page.view.ScaledExtent.Width() / 100, page.view.ScaledExtent.Height() / 100, QImage::Format_RGB32);
+    const WinRect sheet{8, 8, image.width() - 8, image.height() - 8};
+    const auto draw = [&] {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PainterDc dc(painter);
+        dc.SelectClipRect(sheet);
+        page.Draw(dc);
+    };
+    draw();  // the fonts made and their glyphs cached
+    for (auto _ : state)
+        draw();
+    state.SetLabel("zoom " + std::to_string(int(zoom)) + ", 宋体, clipped");
+}
+BENCHMARK(DrawPageInSheetClip)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 // Three ways to draw bold in a face without a bold member, on a page of 20
 // columns of 20 characters at 20 pixels (as DrawPage's spread at zoom 1),
 // into an image and (counter pdf_KB) into a PDF file:
