@@ -5,12 +5,19 @@
 // Qt draws the CFF outlines of Noto CJK about three times slower.
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include "foundation/params/Style.h"
 #include "platform/FontSubstitutions.h"
+#include "platform/GdiFont.h"
 #include "platform/PainterDc.h"
 #include "platform/RecordingDc.h"
 #include "render/PageRenderer.h"
@@ -72,6 +79,12 @@ void DrawPage(benchmark::State& state)
     const bool uming = state.range(1) != 0;
     Page page(zoom, uming ? QStringLiteral("AR PL UMing TW") : QString());
     QImage image(page.view.ScaledExtent.Width() / 100, page.view.ScaledExtent.Height() / 100, QImage::Format_RGB32);
+    {
+        // Once before timing: the fonts are made and their glyphs cached.
+        QPainter painter(&image);
+        PainterDc dc(painter);
+        page.Draw(dc);
+    }
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter painter(&image);
@@ -81,6 +94,115 @@ void DrawPage(benchmark::State& state)
     state.SetLabel("zoom " + std::to_string(int(zoom)) + (uming ? ", UMing" : ", 宋体"));
 }
 BENCHMARK(DrawPage)->ArgsProduct({{1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// The same spread in 宋体 drawn under a clip inside the sheet, as every
+// shown unit is drawn on the screen: the clip must not cost the text its
+// glyph cache.
+void DrawPageInSheetClip(benchmark::State& state)
+{
+    const double zoom = double(state.range(0));
+    Page page(zoom, QString());
+    QImage image(page.view.ScaledExtent.Width() / 100, page.view.ScaledExtent.Height() / 100, QImage::Format_RGB32);
+    const WinRect sheet{8, 8, image.width() - 8, image.height() - 8};
+    const auto draw = [&] {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PainterDc dc(painter);
+        dc.SelectClipRect(sheet);
+        page.Draw(dc);
+    };
+    draw();  // the fonts made and their glyphs cached
+    for (auto _ : state)
+        draw();
+    state.SetLabel("zoom " + std::to_string(int(zoom)) + ", 宋体, clipped");
+}
+BENCHMARK(DrawPageInSheetClip)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// Three ways to draw bold in a face without a bold member, on a page of 20
+// columns of 20 characters at 20 pixels (as DrawPage's spread at zoom 1),
+// into an image and (counter pdf_KB) into a PDF file:
+// 0 the regular glyphs with their outlines stroked em/24 wide over them,
+// 1 Qt's synthetic bold (FreeType emboldening on the screen, the text drawn
+//   twice, a little apart, in a PDF file),
+// 2 the emboldened member made for the face (EmboldenedFace.h).
+enum class BoldRoad { Stroke, QtSynthetic, Member };
+
+struct BoldText {
+    std::vector<QGlyphRun> runs;  // one per column, positioned
+};
+
+BoldText LayOut(const QFont& font)
+{
+    const QString verse = QStringLiteral("天地玄黃宇宙洪荒日月盈昃辰宿列張寒來暑往");
+    BoldText text;
+    for (int column = 0; column < 20; ++column) {
+        QTextLayout layout(verse.mid(column % 7) + verse.left(column % 7), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (QGlyphRun run : layout.glyphRuns()) {
+            // Down the column: each glyph below the last.
+            QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < positions.size(); ++i)
+                positions[i] = QPointF(1000 - 40 * column, 30 + 24 * i);
+            run.setPositions(positions);
+            text.runs.push_back(run);
+        }
+    }
+    return text;
+}
+
+void DrawBold(QPainter& painter, const BoldText& text, BoldRoad road, double em)
+{
+    painter.setPen(Qt::black);
+    for (const QGlyphRun& run : text.runs)
+        painter.drawGlyphRun(QPointF(), run);
+    if (road != BoldRoad::Stroke)
+        return;
+    QPainterPath outlines;
+    for (const QGlyphRun& run : text.runs) {
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size(); ++i)
+            outlines.addPath(run.rawFont().pathForGlyph(indexes[i]).translated(positions[i]));
+    }
+    painter.strokePath(outlines, QPen(Qt::black, em / 24, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+void BoldRoads(benchmark::State& state)
+{
+    const auto road = BoldRoad(state.range(0));
+    constexpr int kEm = 20;
+    DcFont request;
+    request.face = QStringLiteral("AR PL UMing TW");
+    request.height = -kEm;
+    request.weight = road == BoldRoad::Member ? 900 : 400;
+    QFont font = MakeGdiFont(request, true).font;
+    if (road == BoldRoad::QtSynthetic) {
+        // A face of the same file with no member made for it.
+        font.setFamily(QStringLiteral("AR PL UMing CN"));
+        font.setWeight(QFont::Black);
+    }
+    const BoldText text = LayOut(font);
+    QImage image(1100, 560, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        DrawBold(painter, text, road, kEm);
+    }
+    QBuffer pdfBytes;
+    pdfBytes.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&pdfBytes);
+        pdf.setResolution(96);
+        QPainter painter(&pdf);
+        DrawBold(painter, text, road, kEm);
+    }
+    state.counters["pdf_KB"] = double(pdfBytes.size()) / 1024.0;
+    const char* const names[] = {"stroked outlines", "Qt synthetic bold", "emboldened member"};
+    state.SetLabel(names[state.range(0)]);
+}
+BENCHMARK(BoldRoads)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // Glyph placement down one column of n characters with marks, onto a
 // recording Dc: the walk must take each column once, so the time per glyph

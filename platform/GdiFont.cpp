@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
+#include "platform/EmboldenedFace.h"
 #include "platform/FontSubstitutions.h"
 
 namespace {
@@ -23,15 +24,27 @@ QFont::Weight WeightOf(int32_t weight)
 }
 
 constexpr int kBoldWeight = QFont::DemiBold;
-// The emboldening stroke, a part of the em: an outline grows by half of it
-// on every side, as FreeType emboldens.
-constexpr double kEmPerEmboldenStroke = 24.0;
 
 bool HasBoldMember(const QString& family)
 {
     const QStringList styles = QFontDatabase::styles(family);
     return std::any_of(styles.begin(), styles.end(),
                        [&](const QString& style) { return QFontDatabase::weight(family, style) >= kBoldWeight; });
+}
+
+QFont FontOf(const DcFont& request, bool antialias)
+{
+    QFont font(request.face);
+    // A face the machine does not know at all keeps the machine's own
+    // choice for it (bold members and all); a known one gets the faces
+    // that hold the vertical presentation forms after it.
+    if (QFontDatabase::hasFamily(request.face) || !QFont::substitutes(request.face).isEmpty())
+        font = WithSourceTextFallbacks(font);
+    font.setPixelSize(std::max(1, EmHeightOf(request)));
+    font.setWeight(WeightOf(request.weight));
+    font.setItalic(request.italic);
+    font.setStyleStrategy(antialias ? QFont::PreferAntialias : QFont::NoAntialias);
+    return font;
 }
 
 }  // namespace
@@ -45,19 +58,12 @@ GdiFont MakeGdiFont(const DcFont& request, bool antialias)
 {
     GdiFont made;
     QFont& font = made.font;
-    font.setFamily(request.face);
-    // A face the machine does not know at all keeps the machine's own
-    // choice for it (bold members and all); a known one gets the faces
-    // that hold the vertical presentation forms after it.
-    if (QFontDatabase::hasFamily(request.face) || !QFont::substitutes(request.face).isEmpty())
-        font = WithSourceTextFallbacks(font);
-    font.setPixelSize(std::max(1, EmHeightOf(request)));
-    font.setWeight(WeightOf(request.weight));
-    font.setItalic(request.italic);
-    font.setStyleStrategy(antialias ? QFont::PreferAntialias : QFont::NoAntialias);
-    if (WeightOf(request.weight) >= kBoldWeight && !HasBoldMember(QFontInfo(font).family())) {
-        font.setWeight(QFont::Normal);
-        made.emboldenStroke = EmHeightOf(request) / kEmPerEmboldenStroke;
+    font = FontOf(request, antialias);
+    if (WeightOf(request.weight) >= kBoldWeight) {
+        const QString family = QFontInfo(font).family();
+        // Made once per face; the font is asked again to find the new member.
+        if (!HasBoldMember(family) && AddEmboldenedMember(family))
+            font = FontOf(request, antialias);
     }
     if (request.width != 0) {
         const int average = QFontMetrics(font).averageCharWidth();
@@ -69,7 +75,7 @@ GdiFont MakeGdiFont(const DcFont& request, bool antialias)
     return made;
 }
 
-WinRect InkBoxOf(const QFont& font, int32_t ascent, double emboldenStroke, QStringView text)
+WinRect InkBoxOf(const QFont& font, int32_t ascent, QStringView text)
 {
     // One unit's own box; the tight box of a string reaches too low for
     // some marks.
@@ -77,6 +83,5 @@ WinRect InkBoxOf(const QFont& font, int32_t ascent, double emboldenStroke, QStri
     const QRect ink = text.size() == 1 ? metrics.boundingRect(text[0]) : metrics.tightBoundingRect(text.toString());
     if (ink.isEmpty())
         return {};
-    const int32_t grow = int32_t(std::lround(emboldenStroke / 2));
-    return {ink.left() - grow, ink.top() + ascent - grow, ink.right() + 1 + grow, ink.bottom() + 1 + ascent + grow};
+    return {ink.left(), ink.top() + ascent, ink.right() + 1, ink.bottom() + 1 + ascent};
 }

@@ -81,7 +81,7 @@ double RadialAngle(double cx, double cy, int32_t x, int32_t y)
 }  // namespace
 
 PainterDc::PainterDc(QPainter& painter, Options options)
-    : painter_(painter), options_(options), base_(painter.worldTransform())
+    : painter_(painter), options_(options), base_(painter.worldTransform()), vector_(!CanAndBits(painter))
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -90,6 +90,12 @@ PainterDc::PainterDc(QPainter& painter, Options options)
 PainterDc::~PainterDc() { Flush(); }
 
 void PainterDc::Flush()
+{
+    FlushBand();
+    FlushText();
+}
+
+void PainterDc::FlushText()
 {
     if (pending_.Empty())
         return;
@@ -140,9 +146,7 @@ const PainterDc::MadeFont& PainterDc::CurrentFont()
         fonts_.clear();
     MadeFont made;
     made.request = request;
-    GdiFont gdi = MakeGdiFont(request, options_.antialiasText);
-    made.font = std::move(gdi.font);
-    made.emboldenStroke = gdi.emboldenStroke;
+    made.font = MakeGdiFont(request, options_.antialiasText).font;
     const QFontMetrics metrics(made.font);
     made.ascent = metrics.ascent();
     made.height = metrics.ascent() + metrics.descent();
@@ -171,7 +175,7 @@ QSize PainterDc::GetTextExtent(QStringView text)
 WinRect PainterDc::GetInkBox(QStringView text)
 {
     const MadeFont& made = CurrentFont();
-    return InkBoxOf(made.font, made.ascent, made.emboldenStroke, text);
+    return InkBoxOf(made.font, made.ascent, text);
 }
 
 void PainterDc::TextOut(int32_t x, int32_t y, QStringView text)
@@ -185,8 +189,9 @@ void PainterDc::TextOut(int32_t x, int32_t y, QStringView text)
         Flush();
         FillSpan(x, y, x + shaped.advance, y + made.height, State().bkColor);
     }
+    FlushBand();
     const QPointF baseline(x, y + made.ascent);
-    pending_.Add(shaped, baseline, made.emboldenStroke);
+    pending_.Add(shaped, baseline);
 }
 
 void PainterDc::UsePen()
@@ -213,6 +218,43 @@ void PainterDc::FillSpan(int32_t left, int32_t top, int32_t right, int32_t botto
         painter_.fillRect(QRect(left, top, right - left, bottom - top), ToQColor(color));
 }
 
+void PainterDc::AddBand(const WinRect& line, ColorRef color)
+{
+    FlushText();
+    const WinRect& b = band_;
+    const bool along = !b.IsEmpty() && color == bandColor_ &&
+                       ((line.top == b.top && line.bottom == b.bottom && (line.left == b.right || line.right == b.left)) ||
+                        (line.left == b.left && line.right == b.right && (line.top == b.bottom || line.bottom == b.top)));
+    if (along) {
+        band_ = {std::min(b.left, line.left), std::min(b.top, line.top), std::max(b.right, line.right),
+                 std::max(b.bottom, line.bottom)};
+        return;
+    }
+    FlushBand();
+    band_ = line;
+    bandColor_ = color;
+}
+
+void PainterDc::FlushBand()
+{
+    if (band_.IsEmpty())
+        return;
+    const WinRect b = std::exchange(band_, WinRect());
+    if (!vector_) {
+        painter_.fillRect(b.ToQRect(), ToQColor(bandColor_));
+        return;
+    }
+    // Along its longer side, as wide as the shorter one.
+    const double width = b.Width(), height = b.Height();
+    const bool upright = height >= width;
+    painterTextColor_ = ~0u;
+    painter_.setPen(QPen(ToQColor(bandColor_), upright ? width : height, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    if (upright)
+        painter_.drawLine(QPointF(b.left + width / 2, b.top), QPointF(b.left + width / 2, b.bottom));
+    else
+        painter_.drawLine(QPointF(b.left, b.top + height / 2), QPointF(b.right, b.top + height / 2));
+}
+
 void PainterDc::DrawLine(QPoint from, QPoint to)
 {
     const DcPen& pen = State().pen;
@@ -220,12 +262,12 @@ void PainterDc::DrawLine(QPoint from, QPoint to)
         return;
     if (IsThin(pen) && from.y() == to.y()) {
         const auto [x0, x1] = HalfOpen(from.x(), to.x());
-        FillSpan(x0, from.y(), x1, from.y() + 1, pen.color);
+        AddBand({x0, from.y(), x1, from.y() + 1}, pen.color);
         return;
     }
     if (IsThin(pen) && from.x() == to.x()) {
         const auto [y0, y1] = HalfOpen(from.y(), to.y());
-        FillSpan(from.x(), y0, from.x() + 1, y1, pen.color);
+        AddBand({from.x(), y0, from.x() + 1, y1}, pen.color);
         return;
     }
     UsePen();

@@ -9,6 +9,11 @@
 // ellipses are outlined on the box shrunk by one pixel at the right and
 // bottom; text is drawn from its baseline, one ascent below the cell top.
 //
+// Lines side by side that make one thick line (a frame line of several
+// pixels is drawn as that many one-pixel lines) are gathered and drawn as
+// one: a filled band on raster targets, a line that wide on vector targets,
+// where a printed page would otherwise hold a rectangle per pixel line.
+//
 // The AND blit is a raster operation on raster targets (screens, images),
 // where it keeps white areas exactly. Vector targets (printers, PDF files)
 // have neither raster operations nor blend modes, so there the picture is
@@ -76,7 +81,6 @@ private:
         QFont font;
         int ascent = 0;
         int height = 0;  // ascent + descent: GDI's tmHeight
-        double emboldenStroke = 0;
         // The texts drawn in it, shaped once.
         std::unique_ptr<GlyphRuns> runs;
     };
@@ -88,6 +92,11 @@ private:
     void UsePen();
     void UseBrush();
     void FillSpan(int32_t left, int32_t top, int32_t right, int32_t bottom, ColorRef color);
+    // A one-pixel line as its half-open box, joined to the waiting band
+    // when it lies along it.
+    void AddBand(const WinRect& line, ColorRef color);
+    void FlushText();
+    void FlushBand();
 
     QPainter& painter_;
     Options options_;
@@ -101,4 +110,8 @@ private:
     // one colour.
     GlyphBatch pending_;
     ColorRef pendingColor_ = 0;
+    // One-pixel lines waiting as one band.
+    WinRect band_;
+    ColorRef bandColor_ = 0;
+    bool vector_ = false;
 };

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -17,6 +21,24 @@ namespace {
 constexpr double kCmPerInch = 2.54;
 // Margins are kept in hundredths of a millimetre.
 constexpr double kMarginUnitsPerCm = 1000.0;
+
+// Qt's PDF writer takes a buffer of 16 MB for every page it compresses and
+// gives it back at once. glibc hands a block that large out of fresh mapped
+// memory and unmaps it when it is freed, so each page paid for zeroing and
+// mapping it anew: most of the time of printing to a PDF file. Blocks up to
+// twice that size stay in the heap, and the heap keeps up to 64 MB it is
+// given back, for the next page.
+void KeepPageBuffers()
+{
+#if defined(__GLIBC__)
+    static const bool kept = [] {
+        constexpr int kLargestHeapBlock = 32 << 20;
+        constexpr int kKeptWhenFreed = 64 << 20;
+        return mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock) && mallopt(M_TRIM_THRESHOLD, kKeptWhenFreed);
+    }();
+    (void)kept;
+#endif
+}
 
 // The begin and end of a print job: the zoom fits the paper while the
 // renderer prints, and comes back afterwards.
@@ -93,6 +115,7 @@ PrintJob::PrintJob(PageRenderer& view, QPagedPaintDevice& device, const WinRect&
 {
     if (!open_->painter.isActive())
         return;
+    KeepPageBuffers();
     open_->dc.emplace(open_->painter, PainterDc::Options{.printing = true});
     UpdatePrinterMetrics(view, PrinterCapsOf(*open_->dc), margins);
     open_->span.emplace(view);

@@ -54,7 +54,7 @@ std::vector<Shown> ShownInk(const RecordingDc& dc)
     std::vector<Shown> out;
     for (const DcCall& call : dc.CallsOf(DcCall::TextOut)) {
         const GdiFont made = MakeGdiFont(call.state.font, true);
-        const WinRect ink = InkBoxOf(made.font, QFontMetrics(made.font).ascent(), made.emboldenStroke, call.text);
+        const WinRect ink = InkBoxOf(made.font, QFontMetrics(made.font).ascent(), call.text);
         WinRect at{call.args[0] + ink.left, call.args[1] + ink.top, call.args[0] + ink.right, call.args[1] + ink.bottom};
         const WinRect whole = at;
         if (call.clip)

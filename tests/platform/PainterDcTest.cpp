@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>
 
@@ -55,6 +56,75 @@ QRect InkBounds(const QImage& image, QColor background = Qt::white)
 }
 
 PainterDc::Options PlainText() { return {false, false}; }
+
+// A vector device that keeps what reaches it: lines with their pen width,
+// and the number of filled rectangles.
+class CountingEngine : public QPaintEngine {
+public:
+    CountingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& state) override
+    {
+        if (state.state() & QPaintEngine::DirtyPen)
+            pen_ = state.pen();
+    }
+    void drawLines(const QLineF* lines, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            this->lines.push_back({lines[i], pen_.widthF()});
+    }
+    void drawRects(const QRectF*, int count) override { rects += count; }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    Type type() const override { return QPaintEngine::User; }
+
+    std::vector<std::pair<QLineF, double>> lines;
+    int rects = 0;
+
+private:
+    QPen pen_;
+};
+
+class CountingDevice : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return &engine; }
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 1000;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 600;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+    mutable CountingEngine engine;
+};
+
+// A frame line of n pixels, drawn as GDI draws it: n one-pixel lines side
+// by side (vertical at x = right - k, horizontal at y = top + k).
+void ThickLines(Dc& dc, int32_t n)
+{
+    for (int32_t k = 0; k < n; ++k) {
+        dc.MoveTo(100 - k, 10);
+        dc.LineTo(100 - k, 300);
+    }
+    for (int32_t k = 0; k < n; ++k) {
+        dc.MoveTo(10, 400 + k);
+        dc.LineTo(300, 400 + k);
+    }
+}
 
 const QString kUming = QStringLiteral("AR PL UMing TW");
 const QString kNotoSerif = QStringLiteral("Noto Serif CJK TC");
@@ -135,6 +205,40 @@ TEST(PainterDc, LinesLeaveOutTheirEndPoint)
         }
         EXPECT_EQ(InkBounds(page), c.ink) << c.from.x() << "," << c.from.y() << " to " << c.to.x() << "," << c.to.y();
     }
+}
+
+// A printed page's frame and column rules are lines, one per thick line,
+// not a rectangle per pixel line.
+TEST(PainterDc, LinesSideBySideReachAVectorDeviceAsOneThickLine)
+{
+    CountingDevice device;
+    {
+        QPainter painter(&device);
+        PainterDc dc(painter, {.printing = true, .antialiasText = true});
+        ThickLines(dc, 4);
+    }
+    const CountingEngine& engine = device.engine;
+    EXPECT_EQ(engine.rects, 0);
+    ASSERT_EQ(engine.lines.size(), 2u);
+    EXPECT_EQ(engine.lines[0].first, QLineF(99, 10, 99, 300));
+    EXPECT_EQ(engine.lines[0].second, 4.0);
+    EXPECT_EQ(engine.lines[1].first, QLineF(10, 402, 300, 402));
+    EXPECT_EQ(engine.lines[1].second, 4.0);
+}
+
+TEST(PainterDc, LinesSideBySideFillTheirPixelsOnImages)
+{
+    QImage page = WhitePage(400, 420);
+    {
+        QPainter painter(&page);
+        PainterDc dc(painter);
+        ThickLines(dc, 3);
+    }
+    EXPECT_EQ(InkBounds(page), QRect(QPoint(10, 10), QPoint(300 - 1, 400 + 2)));
+    EXPECT_EQ(page.pixelColor(98, 10), QColor(Qt::black));
+    EXPECT_EQ(page.pixelColor(100, 299), QColor(Qt::black));
+    EXPECT_EQ(page.pixelColor(97, 200), QColor(Qt::white));
+    EXPECT_EQ(page.pixelColor(150, 403), QColor(Qt::white));
 }
 
 TEST(PainterDc, LinesFollowTheViewportOrigin)

@@ -1,0 +1,593 @@
+#include "platform/EmboldenedFace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QRawFont>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+// ---- Big-endian fields -------------------------------------------------
+
+uint16_t U16(const QByteArray& data, qsizetype at)
+{
+    return uint16_t(uint8_t(data[at]) << 8 | uint8_t(data[at + 1]));
+}
+
+int16_t S16(const QByteArray& data, qsizetype at) { return int16_t(U16(data, at)); }
+
+uint32_t U32(const QByteArray& data, qsizetype at) { return uint32_t(U16(data, at)) << 16 | U16(data, at + 2); }
+
+// Written into a std::string: it grows by doubling (QByteArray's insert
+// copies much more in the many small appends of a font file).
+using Bytes = std::string;
+
+void Put16(Bytes& out, int32_t value)
+{
+    out.push_back(char(value >> 8 & 0xFF));
+    out.push_back(char(value & 0xFF));
+}
+
+void Put32(Bytes& out, uint32_t value)
+{
+    Put16(out, int32_t(value >> 16));
+    Put16(out, int32_t(value & 0xFFFF));
+}
+
+void Set16(QByteArray& data, qsizetype at, int32_t value)
+{
+    data[at] = char(value >> 8 & 0xFF);
+    data[at + 1] = char(value & 0xFF);
+}
+
+void Set32(QByteArray& data, qsizetype at, uint32_t value)
+{
+    Set16(data, at, int32_t(value >> 16));
+    Set16(data, at + 2, int32_t(value & 0xFFFF));
+}
+
+// ---- Simple glyph outlines ----------------------------------------------
+
+enum PointFlag : uint8_t {
+    kOnCurve = 0x01,
+    kShortX = 0x02,
+    kShortY = 0x04,
+    kRepeat = 0x08,
+    kSameOrPositiveX = 0x10,
+    kSameOrPositiveY = 0x20,
+};
+
+struct Point {
+    double x = 0;
+    double y = 0;
+    bool on = false;
+};
+
+struct Outline {
+    std::vector<uint16_t> ends;  // the last point of each contour
+    std::vector<Point> points;
+};
+
+struct Box {
+    int32_t xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+// Reads one coordinate list (x or y) of a simple glyph, as deltas.
+bool ReadCoordinates(const QByteArray& glyph, qsizetype& at, const std::vector<uint8_t>& flags, uint8_t shortBit,
+                     uint8_t sameBit, bool isX, std::vector<Point>& points)
+{
+    int32_t value = 0;
+    for (size_t i = 0; i < flags.size(); ++i) {
+        const uint8_t flag = flags[i];
+        if (flag & shortBit) {
+            if (at >= glyph.size())
+                return false;
+            const int32_t delta = uint8_t(glyph[at++]);
+            value += (flag & sameBit) ? delta : -delta;
+        } else if (!(flag & sameBit)) {
+            if (at + 2 > glyph.size())
+                return false;
+            value += S16(glyph, at);
+            at += 2;
+        }
+        (isX ? points[i].x : points[i].y) = value;
+    }
+    return true;
+}
+
+std::optional<Outline> ReadSimpleGlyph(const QByteArray& glyph)
+{
+    const int16_t contours = S16(glyph, 0);
+    qsizetype at = 10;
+    if (contours <= 0 || at + 2 * contours + 2 > glyph.size())
+        return std::nullopt;
+    Outline outline;
+    for (int16_t c = 0; c < contours; ++c, at += 2)
+        outline.ends.push_back(U16(glyph, at));
+    if (!std::is_sorted(outline.ends.begin(), outline.ends.end()))
+        return std::nullopt;
+    const size_t count = size_t(outline.ends.back()) + 1;
+    at += 2 + U16(glyph, at);  // instructions: not kept
+    std::vector<uint8_t> flags;
+    flags.reserve(count);
+    while (flags.size() < count) {
+        if (at >= glyph.size())
+            return std::nullopt;
+        const uint8_t flag = uint8_t(glyph[at++]);
+        size_t times = 1;
+        if (flag & kRepeat) {
+            if (at >= glyph.size())
+                return std::nullopt;
+            times += uint8_t(glyph[at++]);
+        }
+        for (size_t k = 0; k < times && flags.size() < count; ++k)
+            flags.push_back(flag);
+    }
+    outline.points.resize(count);
+    for (size_t i = 0; i < count; ++i)
+        outline.points[i].on = flags[i] & kOnCurve;
+    if (!ReadCoordinates(glyph, at, flags, kShortX, kSameOrPositiveX, true, outline.points) ||
+        !ReadCoordinates(glyph, at, flags, kShortY, kSameOrPositiveY, false, outline.points))
+        return std::nullopt;
+    return outline;
+}
+
+// One coordinate delta in the shortest form.
+uint8_t EncodeDelta(int32_t delta, uint8_t shortBit, uint8_t sameBit, Bytes& out)
+{
+    if (delta == 0)
+        return sameBit;
+    if (std::abs(delta) < 256) {
+        out.push_back(char(std::abs(delta)));
+        return uint8_t(shortBit | (delta > 0 ? sameBit : 0));
+    }
+    Put16(out, delta);
+    return 0;
+}
+
+// Appends the outline as a simple glyph to out.
+void WriteSimpleGlyph(const Outline& outline, Box& box, Bytes& out)
+{
+    const size_t count = outline.points.size();
+    std::vector<int32_t> xs(count), ys(count);
+    for (size_t i = 0; i < count; ++i) {
+        xs[i] = int32_t(std::lround(outline.points[i].x));
+        ys[i] = int32_t(std::lround(outline.points[i].y));
+    }
+    box = {*std::min_element(xs.begin(), xs.end()), *std::min_element(ys.begin(), ys.end()),
+           *std::max_element(xs.begin(), xs.end()), *std::max_element(ys.begin(), ys.end())};
+    std::vector<uint8_t> flags(count);
+    Bytes xBytes, yBytes;
+    int32_t lastX = 0, lastY = 0;
+    for (size_t i = 0; i < count; ++i) {
+        flags[i] = uint8_t((outline.points[i].on ? kOnCurve : 0) |
+                           EncodeDelta(xs[i] - lastX, kShortX, kSameOrPositiveX, xBytes) |
+                           EncodeDelta(ys[i] - lastY, kShortY, kSameOrPositiveY, yBytes));
+        lastX = xs[i];
+        lastY = ys[i];
+    }
+    Put16(out, int32_t(outline.ends.size()));
+    Put16(out, box.xMin);
+    Put16(out, box.yMin);
+    Put16(out, box.xMax);
+    Put16(out, box.yMax);
+    for (const uint16_t end : outline.ends)
+        Put16(out, end);
+    Put16(out, 0);  // no instructions
+    for (size_t i = 0; i < count;) {
+        size_t run = 1;
+        while (i + run < count && flags[i + run] == flags[i] && run < 256)
+            ++run;
+        if (run > 1) {
+            out.push_back(char(flags[i] | kRepeat));
+            out.push_back(char(run - 1));
+        } else {
+            out.push_back(char(flags[i]));
+        }
+        i += run;
+    }
+    out += xBytes;
+    out += yBytes;
+    out.resize((out.size() + 3) / 4 * 4, '\0');
+}
+
+// ---- Emboldening --------------------------------------------------------
+
+// A corner sharper than this (the cosine between its edges) is left in place
+// rather than shot out to a spike.
+constexpr double kSharpestCorner = -0.9375;
+// A mitred corner reaches at most this many times the growth from its point.
+constexpr double kLongestMiter = 2.0;
+
+struct Vec {
+    double x = 0;
+    double y = 0;
+};
+
+// Moves every point outward by `grow` along the bisector of its two edges,
+// mitred so that the edges move by `grow`. Outer contours of TrueType
+// outlines run clockwise (y up); the whole outline's direction decides which
+// side is outside, as counters run the other way.
+void Embolden(Outline& outline, double grow)
+{
+    std::vector<Point>& p = outline.points;
+    double area = 0;
+    size_t first = 0;
+    for (const uint16_t last : outline.ends) {
+        for (size_t i = first; i <= last; ++i) {
+            const size_t j = i == last ? first : i + 1;
+            area += p[i].x * p[j].y - p[j].x * p[i].y;
+        }
+        first = size_t(last) + 1;
+    }
+    const double side = area <= 0 ? 1.0 : -1.0;
+
+    // Per point, the edge to the next point: its direction and length.
+    std::vector<Vec> direction(p.size());
+    std::vector<double> length(p.size());
+    std::vector<Vec> shifts(p.size());
+    first = 0;
+    for (const uint16_t lastIndex : outline.ends) {
+        const size_t last = lastIndex;
+        const size_t n = last - first + 1;
+        const auto prev = [&](size_t i) { return i == first ? last : i - 1; };
+        const auto next = [&](size_t i) { return i == last ? first : i + 1; };
+        for (size_t i = first; i <= last; ++i) {
+            const Vec d{p[next(i)].x - p[i].x, p[next(i)].y - p[i].y};
+            length[i] = std::sqrt(d.x * d.x + d.y * d.y);
+            if (length[i] > 0)
+                direction[i] = {d.x / length[i], d.y / length[i]};
+        }
+        for (size_t i = first; i <= last; ++i) {
+            // The edges into and out of the point, past points on top of it.
+            size_t in = prev(i), out = i;
+            for (size_t steps = 0; steps < n && length[in] == 0; ++steps)
+                in = prev(in);
+            for (size_t steps = 0; steps < n && length[out] == 0; ++steps)
+                out = next(out);
+            if (length[in] == 0 || length[out] == 0)
+                continue;
+            const Vec u = direction[in], v = direction[out];
+            const double cosine = u.x * v.x + u.y * v.y;
+            if (cosine <= kSharpestCorner)
+                continue;
+            // The sum of the edges' outward normals; moved by grow / (1 + cos),
+            // each edge moves by grow. The point slides along an edge by
+            // grow * |sin| / (1 + cos): an edge shorter than that bounds it.
+            const Vec bisector{-(u.y + v.y) * side, (u.x + v.x) * side};
+            double scale = grow / (1.0 + cosine);
+            const double sine = std::abs(u.x * v.y - u.y * v.x);
+            const double shortest = std::min(length[in], length[out]);
+            if (grow * sine > shortest * (1.0 + cosine))
+                scale = shortest / sine;
+            const double reach = scale * std::sqrt(2.0 + 2.0 * cosine);
+            if (reach > kLongestMiter * grow)
+                scale *= kLongestMiter * grow / reach;
+            shifts[i] = {bisector.x * scale, bisector.y * scale};
+        }
+        first = last + 1;
+    }
+    for (size_t i = 0; i < p.size(); ++i) {
+        p[i].x += shifts[i].x;
+        p[i].y += shifts[i].y;
+    }
+}
+
+// ---- Tables -------------------------------------------------------------
+
+struct Tables {
+    std::map<QByteArray, QByteArray> byTag;
+
+    QByteArray& operator[](const char* tag) { return byTag[QByteArray(tag)]; }
+    bool Has(const char* tag) const { return byTag.count(QByteArray(tag)) && !byTag.at(QByteArray(tag)).isEmpty(); }
+};
+
+// The tables kept as they are; the outlines, their metrics and the names are
+// rewritten, and hinting and bitmaps (made for the regular outlines) dropped.
+const char* const kKeptTables[] = {"cmap", "hhea", "maxp", "OS/2", "post", "vhea", "GSUB", "GPOS", "GDEF", "gasp", "kern"};
+
+constexpr size_t kMostThreads = 4;
+
+struct GlyphChange {
+    int32_t xMinShift = 0;  // new xMin - old xMin
+    int32_t yMaxShift = 0;  // new yMax - old yMax
+};
+
+// The side bearings follow the outline's box, so that the ink stays centred
+// where the regular ink was. `count` metrics of 4 bytes, then bearings alone.
+void ShiftBearings(QByteArray& metrics, uint16_t longCount, const std::vector<GlyphChange>& changes, bool vertical)
+{
+    for (size_t g = 0; g < changes.size(); ++g) {
+        const qsizetype at = g < longCount ? qsizetype(g) * 4 + 2 : qsizetype(longCount) * 4 + qsizetype(g - longCount) * 2;
+        if (at + 2 > metrics.size())
+            return;
+        const int32_t shift = vertical ? -changes[g].yMaxShift : changes[g].xMinShift;
+        Set16(metrics, at, S16(metrics, at) + shift);
+    }
+}
+
+bool RewriteOutlines(Tables& tables, double grow)
+{
+    const QByteArray& head = tables["head"];
+    const QByteArray& maxp = tables["maxp"];
+    const QByteArray& loca = tables["loca"];
+    const QByteArray& glyf = tables["glyf"];
+    if (head.size() < 54 || maxp.size() < 6 || glyf.isEmpty())
+        return false;
+    const bool longOffsets = S16(head, 50) != 0;
+    const uint16_t glyphs = U16(maxp, 4);
+    if (loca.size() < (qsizetype(glyphs) + 1) * (longOffsets ? 4 : 2))
+        return false;
+    const auto offset = [&](size_t g) {
+        return longOffsets ? qsizetype(U32(loca, qsizetype(g) * 4)) : qsizetype(U16(loca, qsizetype(g) * 2)) * 2;
+    };
+    // The glyphs in a few runs of their own, each on a thread: most of the
+    // time goes into the many points of a CJK face.
+    struct Part {
+        size_t from = 0, to = 0;
+        Bytes glyf;
+        std::vector<uint32_t> starts;  // within this part
+        Box all{INT16_MAX, INT16_MAX, INT16_MIN, INT16_MIN};
+    };
+    std::vector<GlyphChange> changes(glyphs);
+    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
+    std::vector<Part> parts(threads);
+    const auto work = [&](Part& part) {
+        part.glyf.reserve(size_t(offset(part.to) - offset(part.from)) * 5 / 4);
+        for (size_t g = part.from; g < part.to; ++g) {
+            part.starts.push_back(uint32_t(part.glyf.size()));
+            const qsizetype start = offset(g), end = offset(g + 1);
+            if (end <= start || end > glyf.size() || end - start < 10)
+                continue;
+            const QByteArray glyph = QByteArray::fromRawData(glyf.constData() + start, end - start);
+            std::optional<Outline> outline = ReadSimpleGlyph(glyph);
+            if (!outline) {  // a composite: its parts are grown
+                part.glyf.append(glyph.constData(), size_t(glyph.size()));
+                part.glyf.resize((part.glyf.size() + 3) / 4 * 4, '\0');
+                continue;
+            }
+            Embolden(*outline, grow);
+            Box box;
+            WriteSimpleGlyph(*outline, box, part.glyf);
+            changes[g] = {box.xMin - S16(glyph, 2), box.yMax - S16(glyph, 8)};
+            Box& all = part.all;
+            all = {std::min(all.xMin, box.xMin), std::min(all.yMin, box.yMin), std::max(all.xMax, box.xMax),
+                   std::max(all.yMax, box.yMax)};
+        }
+    };
+    std::vector<std::thread> running;
+    for (size_t k = 0; k < threads; ++k) {
+        parts[k].from = glyphs * k / threads;
+        parts[k].to = glyphs * (k + 1) / threads;
+        if (k + 1 < threads)
+            running.emplace_back(work, std::ref(parts[k]));
+        else
+            work(parts[k]);
+    }
+    for (std::thread& thread : running)
+        thread.join();
+
+    size_t total = 0;
+    for (const Part& part : parts)
+        total += part.glyf.size();
+    QByteArray newGlyf(qsizetype(total), Qt::Uninitialized);
+    Bytes newLoca;
+    Box all{INT16_MAX, INT16_MAX, INT16_MIN, INT16_MIN};
+    size_t base = 0;
+    for (const Part& part : parts) {
+        for (const uint32_t start : part.starts)
+            Put32(newLoca, uint32_t(base + start));
+        std::copy(part.glyf.begin(), part.glyf.end(), newGlyf.begin() + qsizetype(base));
+        base += part.glyf.size();
+        all = {std::min(all.xMin, part.all.xMin), std::min(all.yMin, part.all.yMin), std::max(all.xMax, part.all.xMax),
+               std::max(all.yMax, part.all.yMax)};
+    }
+    Put32(newLoca, uint32_t(total));
+    tables["glyf"] = newGlyf;
+    tables["loca"] = QByteArray(newLoca.data(), qsizetype(newLoca.size()));
+    QByteArray& newHead = tables["head"];
+    Set16(newHead, 50, 1);  // long offsets
+    if (all.xMin <= all.xMax) {
+        Set16(newHead, 36, std::min<int32_t>(S16(newHead, 36), all.xMin));
+        Set16(newHead, 38, std::min<int32_t>(S16(newHead, 38), all.yMin));
+        Set16(newHead, 40, std::max<int32_t>(S16(newHead, 40), all.xMax));
+        Set16(newHead, 42, std::max<int32_t>(S16(newHead, 42), all.yMax));
+    }
+    if (tables.Has("hhea") && tables["hhea"].size() >= 36)
+        ShiftBearings(tables["hmtx"], U16(tables["hhea"], 34), changes, false);
+    if (tables.Has("vhea") && tables["vhea"].size() >= 36)
+        ShiftBearings(tables["vmtx"], U16(tables["vhea"], 34), changes, true);
+    return true;
+}
+
+// The bold member's names: the family's, with the style Bold.
+QByteArray BoldNames(const QString& family)
+{
+    QString postScript = family;
+    postScript.remove(QLatin1Char(' '));
+    const QString names[] = {family, QStringLiteral("Bold"), family + QStringLiteral(" Bold"), postScript + QStringLiteral("-Bold")};
+    const uint16_t ids[] = {1, 2, 4, 6};
+    Bytes strings;
+    Bytes table;
+    Put16(table, 0);
+    Put16(table, 4);
+    Put16(table, 6 + 4 * 12);
+    for (size_t i = 0; i < 4; ++i) {
+        Bytes utf16;
+        for (const QChar c : names[i])
+            Put16(utf16, c.unicode());
+        Put16(table, 3);       // Windows
+        Put16(table, 1);       // Unicode BMP
+        Put16(table, 0x0409);  // English
+        Put16(table, ids[i]);
+        Put16(table, int32_t(utf16.size()));
+        Put16(table, int32_t(strings.size()));
+        strings += utf16;
+    }
+    table += strings;
+    return QByteArray(table.data(), qsizetype(table.size()));
+}
+
+void MarkBold(Tables& tables)
+{
+    QByteArray& head = tables["head"];
+    Set16(head, 44, (U16(head, 44) & ~0x0002) | 0x0001);  // macStyle: bold, not italic
+    QByteArray& os2 = tables["OS/2"];
+    if (os2.size() >= 64) {
+        Set16(os2, 4, 700);                                      // usWeightClass
+        Set16(os2, 62, (U16(os2, 62) & ~0x0041) | 0x0020);  // fsSelection: bold, not regular or italic
+    }
+}
+
+uint32_t CheckSum(const QByteArray& data)
+{
+    uint32_t sum = 0;
+    for (qsizetype at = 0; at < data.size(); at += 4) {
+        uint32_t word = 0;
+        for (qsizetype k = 0; k < 4; ++k)
+            word = word << 8 | (at + k < data.size() ? uint8_t(data[at + k]) : 0u);
+        sum += word;
+    }
+    return sum;
+}
+
+QByteArray WriteFontFile(Tables& tables)
+{
+    Set32(tables["head"], 8, 0);
+    const uint16_t count = uint16_t(tables.byTag.size());
+    uint16_t power = 1, log2 = 0;
+    while (power * 2 <= count) {
+        power *= 2;
+        ++log2;
+    }
+    Bytes directory;
+    Put32(directory, 0x00010000);
+    Put16(directory, count);
+    Put16(directory, power * 16);
+    Put16(directory, log2);
+    Put16(directory, count * 16 - power * 16);
+    const auto padded = [](qsizetype size) { return (size + 3) / 4 * 4; };
+    qsizetype offset = 12 + 16 * qsizetype(count), headAt = 0;
+    for (const auto& [tag, data] : tables.byTag) {  // ordered by tag, as the directory must be
+        directory += tag.leftJustified(4, ' ', true).toStdString();
+        Put32(directory, CheckSum(data));
+        Put32(directory, uint32_t(offset));
+        Put32(directory, uint32_t(data.size()));
+        if (tag == "head")
+            headAt = offset;
+        offset += padded(data.size());
+    }
+    // One buffer of the file's size: the outlines are most of it.
+    QByteArray file(offset, '\0');
+    std::copy(directory.begin(), directory.end(), file.begin());
+    offset = qsizetype(directory.size());
+    for (const auto& [tag, data] : tables.byTag) {
+        std::copy(data.begin(), data.end(), file.begin() + offset);
+        offset += padded(data.size());
+    }
+    Set32(file, headAt + 8, 0xB1B0AFBAu - CheckSum(file));
+    return file;
+}
+
+}  // namespace
+
+QByteArray EmboldenedFontFile(const QRawFont& regular, double grow)
+{
+    if (!regular.isValid())
+        return {};
+    Tables tables;
+    for (const char* tag : {"head", "loca", "glyf", "hmtx", "vmtx"})
+        tables[tag] = regular.fontTable(tag);
+    for (const char* tag : kKeptTables)
+        tables[tag] = regular.fontTable(tag);
+    if (!RewriteOutlines(tables, grow))
+        return {};
+    MarkBold(tables);
+    tables["name"] = BoldNames(regular.familyName());
+    std::erase_if(tables.byTag, [](const auto& entry) { return entry.second.isEmpty(); });
+    return WriteFontFile(tables);
+}
+
+namespace {
+
+// Raise when the made file changes: a file made by another version is not used.
+constexpr int kMadeFileVersion = 1;
+
+// Where the member made for this face is kept between runs: named by the
+// face's name, its revision, checksum and glyph count, and the growth.
+QString CachedFilePath(const QRawFont& regular, double grow)
+{
+    const QString folder = KeptMembersFolder();
+    if (folder.isEmpty())
+        return {};
+    QCryptographicHash key(QCryptographicHash::Sha1);
+    key.addData(regular.familyName().toUtf8());
+    key.addData(regular.fontTable("head"));
+    key.addData(regular.fontTable("maxp"));
+    key.addData(QByteArray::number(grow) + '/' + QByteArray::number(kMadeFileVersion));
+    return folder + QLatin1Char('/') + QString::fromLatin1(key.result().toHex()) + QStringLiteral(".ttf");
+}
+
+bool Installed(int id, const QString& family)
+{
+    return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(family);
+}
+
+// The member from the file kept by an earlier run, else made now (a CJK face
+// takes a few hundred milliseconds) and kept.
+bool InstallMember(const QRawFont& regular, const QString& family)
+{
+    const double grow = regular.unitsPerEm() / kEmPerEmboldening / 2;
+    const QString cached = CachedFilePath(regular, grow);
+    if (!cached.isEmpty() && QFileInfo::exists(cached)) {
+        const int id = QFontDatabase::addApplicationFont(cached);
+        if (Installed(id, family))
+            return true;
+        QFontDatabase::removeApplicationFont(id);
+    }
+    const QByteArray file = EmboldenedFontFile(regular, grow);
+    if (file.isEmpty())
+        return false;
+    if (!cached.isEmpty() && QDir().mkpath(QFileInfo(cached).path())) {
+        QSaveFile save(cached);
+        if (save.open(QIODevice::WriteOnly) && save.write(file) == file.size())
+            save.commit();
+    }
+    return Installed(QFontDatabase::addApplicationFontFromData(file), family);
+}
+
+}  // namespace
+
+QString KeptMembersFolder()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return cache.isEmpty() ? QString() : cache + QStringLiteral("/vellumor/emboldened");
+}
+
+bool AddEmboldenedMember(const QString& family)
+{
+    static std::map<QString, bool> added;
+    const auto found = added.find(family);
+    if (found != added.end())
+        return found->second;
+    QFont font(family);
+    font.setWeight(QFont::Normal);
+    font.setPixelSize(64);
+    const QRawFont regular = QRawFont::fromFont(font);
+    const bool ok = regular.isValid() && regular.familyName() == family && InstallMember(regular, family);
+    added[family] = ok;
+    return ok;
+}
