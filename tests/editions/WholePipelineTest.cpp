@@ -91,6 +91,26 @@ TEST_P(WholePipeline, LongRunInOneSpacedCellDrawsInLinearTime)
     EXPECT_EQ(PipelineFault(run).toStdString(), "");
 }
 
+// A picture of a height below zero, then a run whose spacing makes its cell
+// longer than a column: typesetting ends, with bounded pages.
+TEST_P(WholePipeline, PicturesOfNoHeightAndOverlongCellsEnd)
+{
+    const QString texts[] = {
+        u"【TP1*-1+none.png】【ZJ50】墻"_s,
+        u"【TP1*-5-2+none.png】墻墻"_s,
+        u"【TP3*-1&none.png】【ZJ50】墻【-ZJ】甲乙"_s,
+        u"【TP1*0+none.png】【ZJ50】墻"_s,
+        u"【TP2*1-0+none.png】【ZJ50】墻\n【ZJ50】牆"_s,
+    };
+    for (const QString& text : texts)
+        for (const bool twoPage : {false, true}) {
+            TParaSet set;
+            const TPipelineRun run = RunPipeline(text, set, twoPage);
+            EXPECT_EQ(PipelineFault(run).toStdString(), "") << text.toStdString() << " two-page " << twoPage;
+            EXPECT_GT(run.pages, 0);
+        }
+}
+
 TEST_P(WholePipeline, FoundInputsKeepTheRules)
 {
     const QDir folder(FindingsFolder());
