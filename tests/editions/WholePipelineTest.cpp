@@ -12,6 +12,7 @@
 #include "foundation/params/Style.h"
 #include "support/Editions.h"
 #include "support/PipelineRun.h"
+#include "support/PipelineSearch.h"
 #include "typeset/pages/PageRecord.h"
 
 using namespace Qt::StringLiterals;
@@ -120,6 +121,21 @@ TEST_P(WholePipeline, FoundInputsKeepTheRules)
         const std::optional<TPipelineRun> run = RunPipelineInput(file.readAll());
         if (run) {
             EXPECT_EQ(PipelineFault(*run).toStdString(), "") << name.toStdString();
+        }
+    }
+}
+
+// Find and replace over the pages of every found input: each hit lies on
+// the key, and replacing them all changes those characters and no other.
+TEST_P(WholePipeline, FoundInputsFindAndReplaceOnlyTheirHits)
+{
+    const QDir folder(FindingsFolder());
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const std::optional<QString> fault = PipelineSearchFault(file.readAll());
+        if (fault) {
+            EXPECT_EQ(fault->toStdString(), "") << name.toStdString();
         }
     }
 }
