@@ -5,6 +5,9 @@
 // pipeline fuzz targets found (tests/data/fuzz/pipeline_<edition>/).
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,6 +28,19 @@ protected:
     {
         const char* names[] = {"woodblock", "vertical", "horizontal"};
         return QStringLiteral(VELLUMOR_TEST_DATA "/fuzz/pipeline_") + QString::fromLatin1(names[int(GetParam())]);
+    }
+    // The inputs the edition's pipeline fuzz target found, by name.
+    std::vector<std::pair<QString, QByteArray>> FoundInputs() const
+    {
+        std::vector<std::pair<QString, QByteArray>> inputs;
+        const QDir folder(FindingsFolder());
+        for (const QString& name : folder.entryList(QDir::Files)) {
+            QFile file(folder.filePath(name));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+            inputs.emplace_back(name, file.readAll());
+        }
+        EXPECT_FALSE(inputs.empty());
+        return inputs;
     }
 };
 
@@ -114,11 +130,8 @@ TEST_P(WholePipeline, PicturesOfNoHeightAndOverlongCellsEnd)
 
 TEST_P(WholePipeline, FoundInputsKeepTheRules)
 {
-    const QDir folder(FindingsFolder());
-    for (const QString& name : folder.entryList(QDir::Files)) {
-        QFile file(folder.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        const std::optional<TPipelineRun> run = RunPipelineInput(file.readAll());
+    for (const auto& [name, input] : FoundInputs()) {
+        const std::optional<TPipelineRun> run = RunPipelineInput(input);
         if (run) {
             EXPECT_EQ(PipelineFault(*run).toStdString(), "") << name.toStdString();
         }
@@ -129,11 +142,8 @@ TEST_P(WholePipeline, FoundInputsKeepTheRules)
 // the key, and replacing them all changes those characters and no other.
 TEST_P(WholePipeline, FoundInputsFindAndReplaceOnlyTheirHits)
 {
-    const QDir folder(FindingsFolder());
-    for (const QString& name : folder.entryList(QDir::Files)) {
-        QFile file(folder.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        const std::optional<QString> fault = PipelineSearchFault(file.readAll());
+    for (const auto& [name, input] : FoundInputs()) {
+        const std::optional<QString> fault = PipelineSearchFault(input);
         if (fault) {
             EXPECT_EQ(fault->toStdString(), "") << name.toStdString();
         }

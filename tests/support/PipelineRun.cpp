@@ -234,6 +234,15 @@ bool TagsKeepText(const QString& text)
     return !text.contains(u'】') || text.count(u'】') == text.count(u'【');
 }
 
+QString TextAsRead(const QString& text)
+{
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines)
+        if (const qsizetype zero = line.indexOf(QChar(0)); zero >= 0)
+            line.truncate(zero);
+    return lines.join(u'\n');
+}
+
 bool TypesetPipelineText(const QString& text, TParaSet& set, bool twoPage, TPageTable& table,
                          TTypesetter& typesetter)
 {
@@ -242,7 +251,7 @@ bool TypesetPipelineText(const QString& text, TParaSet& set, bool twoPage, TPage
     const TDisplayMode display{twoPage, false};
     EnsureOneStyle(set.styles, display);
     g_TextLines.clear();
-    for (QString line : text.split(u'\n')) {
+    for (QString line : TextAsRead(text).split(u'\n')) {
         if (line.endsWith(u'\r'))
             line.chop(1);
         g_TextLines.push_back(line);
@@ -258,8 +267,8 @@ TPipelineRun RunPipeline(const QString& text, TParaSet& set, bool twoPage,
     TPageTable table;
     TTypesetter typesetter;
     TPipelineRun run;
-    run.text = text;
-    run.textHan = TagsKeepText(text) ? CountHan(text, false) : -1;
+    run.text = TextAsRead(text);
+    run.textHan = TagsKeepText(run.text) ? CountHan(run.text, false) : -1;
     const bool typeset = TypesetPipelineText(text, set, twoPage, table, typesetter);
     run.pages = int32_t(table.pages.Size());
     run.pageHan = PageHan(table);

@@ -32,6 +32,8 @@ struct TPipelineRun {
 // The most pages a text of this length may make.
 int32_t PagesBound(const QString& text);
 
+// The text as the text reader gives its lines: a zero unit ends its line.
+QString TextAsRead(const QString& text);
 // Typesets the text (lines split at line ends) into the set, which gets the
 // default style when it has none, and draws every shown page. A damage, when
 // given, changes the typeset pages before they are drawn, as a damaged
@@ -39,6 +41,8 @@ int32_t PagesBound(const QString& text);
 TPipelineRun RunPipeline(const QString& text, TParaSet& set, bool twoPage,
                          const std::function<void(TPageTable&)>& damage = {});
 
+// The text as the text reader gives its lines: a zero unit ends its line.
+QString TextAsRead(const QString& text);
 // Typesets the text (lines split at line ends) into table under the set,
 // which gets the default style when it has none, as RunPipeline does before
 // it draws; what TypesetPages gave.

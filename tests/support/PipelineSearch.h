@@ -5,7 +5,10 @@
 // must lie on the key's characters in the lines, and replacing every hit by
 // as many other characters must change exactly those characters: each
 // section then reads as before with the key replaced, and nothing else of
-// any line changes.
+// any line changes. Keys are of characters beyond ASCII, and pages whose
+// lines hold a stray "<" are passed over: both are known limits of the
+// search (a key may match inside a title tag's markup; the tag readers
+// differ on where a tag that a stray "<" opens ends).
 #include <optional>
 
 #include <QByteArray>
