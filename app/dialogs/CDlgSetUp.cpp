@@ -48,6 +48,7 @@ CDlgSetUp::CDlgSetUp(TStyle& style, bool bookOpen, const TDisplayMode& display, 
             model_.Edited(bound->second);
         Refresh();
     });
+    model_.SetTypedAs([this](int32_t value, bool length) { return binder_->TypedAs(value, length); });
 
     auto* grid = new QGridLayout;
     auto* left = new QVBoxLayout;
@@ -70,7 +71,8 @@ CDlgSetUp::CDlgSetUp(TStyle& style, bool bookOpen, const TDisplayMode& display, 
     connect(ok, &QPushButton::clicked, this, &CDlgSetUp::accept);
     connect(cancel, &QPushButton::clicked, this, &CDlgSetUp::reject);
     connect(apply_, &QPushButton::clicked, this, [this] {
-        model_.Apply();
+        if (!RefusedTextTold())
+            model_.Apply();
         Refresh();
     });
     for (QPushButton* b : {ok, cancel, apply_})
@@ -396,9 +398,14 @@ void CDlgSetUp::Refresh()
     apply_->setEnabled(state.applyEnabled);
 }
 
+bool CDlgSetUp::RefusedTextTold()
+{
+    return binder_->CheckRefused([this] { return !model_.WorkInRange(true); });
+}
+
 void CDlgSetUp::accept()
 {
-    if (model_.Confirm())
+    if (!RefusedTextTold() && model_.Confirm())
         QDialog::accept();
 }
 

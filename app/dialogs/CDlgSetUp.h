@@ -33,6 +33,8 @@ public:
     void SetRefresh(std::function<void()> refresh) { model_.SetRefresh(std::move(refresh)); }
 
     void accept() override;
+    // A text a field refused, named in the range message; true when told.
+    bool RefusedTextTold();
 
 private:
     QGroupBox* BuildFrameGroup();

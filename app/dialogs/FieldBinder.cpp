@@ -42,7 +42,10 @@ QLineEdit* FieldBinder::Bind(QWidget* parent, const QString& name, Binding bindi
     bindings_.push_back(binding);
     edit->setText(Shown(binding));
     QObject::connect(edit, &QLineEdit::textEdited, this, [this, binding](const QString& text) { Take(binding, text); });
-    QObject::connect(edit, &QLineEdit::editingFinished, this, [binding] {
+    QObject::connect(edit, &QLineEdit::editingFinished, this, [this, binding] {
+        // A refused text is left as typed, to be named at 應用 or 確定.
+        if (refused_.contains(binding.edit))
+            return;
         const QSignalBlocker block(binding.edit);
         binding.edit->setText(Shown(binding));
     });
@@ -63,8 +66,12 @@ void FieldBinder::Take(const Binding& binding, const QString& text)
         if (ok)
             *binding.field = value;
     }
-    if (!ok)
+    typed_[binding.edit] = text.trimmed();
+    if (!ok) {
+        refused_.insert(binding.edit);
         return;
+    }
+    refused_.erase(binding.edit);
     typing_ = binding.edit;
     if (onEdited_)
         onEdited_(binding.edit);
@@ -82,6 +89,41 @@ void FieldBinder::Push()
             binding.edit->setText(shown);
         }
     }
+}
+
+QString FieldBinder::TypedAs(int32_t value, bool length) const
+{
+    for (const Binding& binding : bindings_) {
+        const auto typed = typed_.find(binding.edit);
+        if (typed != typed_.end() && binding.hundredths == length && *binding.field == value)
+            return typed->second;
+    }
+    return QString();
+}
+
+bool FieldBinder::CheckRefused(const std::function<bool()>& check)
+{
+    if (refused_.empty())
+        return false;
+    // A count below its minimum is held as typed; anything else (letters)
+    // as the lowest value, below every range.
+    std::vector<std::pair<int32_t*, int32_t>> saved;
+    for (const Binding& binding : bindings_) {
+        if (!refused_.contains(binding.edit))
+            continue;
+        saved.emplace_back(binding.field, *binding.field);
+        bool ok = false;
+        const int32_t count = binding.hundredths ? 0 : QLocale::c().toInt(typed_[binding.edit], &ok);
+        *binding.field = ok ? count : INT32_MIN;
+    }
+    const bool found = check();
+    for (const auto& [field, value] : saved)
+        *field = value;
+    if (!found) {
+        refused_.clear();
+        Push();
+    }
+    return found;
 }
 
 QString FieldBinder::Shown(const Binding& binding)

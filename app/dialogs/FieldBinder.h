@@ -8,6 +8,8 @@
 // the caret; that edit is reformatted when its editing finishes.
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <set>
 #include <vector>
 
 #include <QObject>
@@ -39,6 +41,17 @@ public:
     // Shows every field in its edit, except the one being typed in.
     void Push();
 
+    // The text last typed in an edit whose field holds value, in the edit's
+    // unit (length: hundredths); empty when none. A value out of range is
+    // named as it was typed: -5 is not the -4.99 it is stored as.
+    QString TypedAs(int32_t value, bool length) const;
+    // A text a field could not take (letters, a count below its minimum)
+    // stays in its edit until 應用 or 確定: check then runs with each such
+    // field holding a value outside every range (restored afterwards) and
+    // tells the first value out of range. True when check found one; when
+    // it found none the edits show their fields again.
+    bool CheckRefused(const std::function<bool()>& check);
+
 private:
     struct Binding {
         QLineEdit* edit;
@@ -51,6 +64,8 @@ private:
     static QString Shown(const Binding& binding);
 
     std::vector<Binding> bindings_;
+    std::map<const QLineEdit*, QString> typed_;  // the last text typed in each edit
+    std::set<const QLineEdit*> refused_;         // edits whose last text their field refused
     std::function<void(QLineEdit*)> onEdited_;
     QLineEdit* typing_ = nullptr;
 };

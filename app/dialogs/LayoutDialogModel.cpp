@@ -467,8 +467,10 @@ bool LayoutDialogModel::WorkInRange(bool ruleIsInnerFrame) const
     if (ruleIsInnerFrame)
         probe.TEXT_BOX.size.SPLIT_LINE_WIDTH = work_.IN_BORDER;
     const std::optional<TLayoutFault> fault = FindLayoutFault(probe);
-    if (fault)
-        TellUser(LayoutFaultMessage(*fault));
+    if (fault) {
+        const QString typed = typedAs_ ? typedAs_(fault->value, fault->unit == TRangeUnit::Length) : QString();
+        TellUser(LayoutFaultMessage(*fault, typed));
+    }
     return !fault;
 }
 

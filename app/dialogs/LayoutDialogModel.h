@@ -101,6 +101,9 @@ public:
     bool AppliedOnce() const { return appliedOnce_; }
     // Runs after each 應用 (RefreshAfterSettings on the active view).
     void SetRefresh(std::function<void()> refresh) { refresh_ = std::move(refresh); }
+    // The text typed for a value (FieldBinder::TypedAs), which the range
+    // message names instead of the value stored.
+    void SetTypedAs(std::function<QString(int32_t value, bool length)> typedAs) { typedAs_ = std::move(typedAs); }
 
     TLayoutControlState Controls() const;
 
@@ -120,6 +123,7 @@ private:
     bool changed_ = false;
     bool appliedOnce_ = false;
     std::function<void()> refresh_;
+    std::function<QString(int32_t, bool)> typedAs_;
 };
 
 // Field order of the woodblock box grid that the dialog compares (the

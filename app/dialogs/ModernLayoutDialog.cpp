@@ -48,7 +48,11 @@ void ModernLayoutDialog::Build(const QString& title, const QStringList& punctuat
     ok->setDefault(true);
     buttons->addWidget(ok);
     buttons->addWidget(Button(this, u"取消"_s, u"cancel"_s, [this] { reject(); }));
-    apply_ = Button(this, u"應用"_s, u"apply"_s, [this] { Model().Apply(); });
+    apply_ = Button(this, u"應用"_s, u"apply"_s, [this] {
+        if (!RefusedTextTold())
+            Model().Apply();
+    });
+    Model().Shared().SetTypedAs([this](int32_t value, bool length) { return binder_->TypedAs(value, length); });
     buttons->addWidget(apply_);
 
     auto* layout = new QVBoxLayout(this);
@@ -272,9 +276,14 @@ void ModernLayoutDialog::Refresh()
 
 ModernLayoutDialog::~ModernLayoutDialog() = default;
 
+bool ModernLayoutDialog::RefusedTextTold()
+{
+    return binder_->CheckRefused([this] { return !Model().Shared().WorkInRange(false); });
+}
+
 void ModernLayoutDialog::accept()
 {
-    if (Model().Confirm())
+    if (!RefusedTextTold() && Model().Confirm())
         QDialog::accept();
 }
 

@@ -34,6 +34,8 @@ public:
 
     virtual ModernLayoutModel& Model() = 0;
     void accept() override;
+    // A text a field refused, named in the range message; true when told.
+    bool RefusedTextTold();
 
 protected:
     // Lays out the dialog with the edition's groups; the punctuation combo

@@ -34,6 +34,10 @@ void TellDamagedFile(const QString& path);
 // True for a whole file; a damaged one is told, naming path.
 bool WholeOrTell(FileRead read, const QString& path);
 
+// A book or volume has no cover page or one, and no back-cover page or one:
+// any other count read from a file is damage.
+constexpr bool IsCoverPageCount(int32_t count) { return count == 0 || count == 1; }
+
 // Reads the version and, from version 29, the magic.
 FrameCheck ReadFileFrame(TBinFile& file, FileKind kind, int32_t& version);
 // Writes the version and the edition's magic with its terminator.

@@ -7,10 +7,29 @@
 
 namespace {
 
+// Every bookmark lies on a page of its volume.
+bool BookmarksWithin(const TBookmarkTree& nodes, int32_t pageCount)
+{
+    for (const TBookmarkNode& node : nodes)
+        if (node.page < 0 || node.page >= pageCount || !BookmarksWithin(node.children, pageCount))
+            return false;
+    return true;
+}
+
+// The figures of an entry could be those of a volume: a volume has a page
+// count, at most one cover and one back-cover page, and its bookmarks on its
+// pages. An entry that could not is stale, as one cut short is.
+bool EntryHolds(const TFile& volume)
+{
+    return volume.pageCount >= 0 && IsCoverPageCount(volume.coverPages) && IsCoverPageCount(volume.backPages) &&
+           BookmarksWithin(volume.contents, volume.pageCount);
+}
+
 bool ReadVolumeIndexEntry(TBinFile& file, TFile& volume)
 {
     return ReadBookmarkTree(file, volume.contents) && ReadNameNumberList(volume.sections, file) &&
-           file.ReadInt32(volume.pageCount) && file.ReadInt32(volume.coverPages) && file.ReadInt32(volume.backPages);
+           file.ReadInt32(volume.pageCount) && file.ReadInt32(volume.coverPages) &&
+           file.ReadInt32(volume.backPages) && EntryHolds(volume);
 }
 
 bool ReadIndex(TBinFile& file, TBook& book)

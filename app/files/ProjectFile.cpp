@@ -59,9 +59,11 @@ FileRead ReadProjectData(TBinFile& file, TProjectData& data)
     if (frame != FileRead::Whole)
         return frame;
     data.holdsLists = ReadsListsOf(version);
-    if (data.holdsLists)
-        ReadParaSet(file, version, data.set, CurrentDisplayMode());
-    // A value no page can be made of is damage as much as a cut.
+    // A list whose count no file can hold (negative) is refused by the
+    // reader, and is damage as much as a cut; so is a value no page can be
+    // made of.
+    if (data.holdsLists && !ReadParaSet(file, version, data.set, CurrentDisplayMode()))
+        return FileRead::Damaged;
     if (FindLayoutFault(data.set))
         return FileRead::Damaged;
     return WholeUnlessEnded(file);

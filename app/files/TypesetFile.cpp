@@ -58,10 +58,12 @@ FileRead ReadTypeset(TBinFile& file, TBook& book, int32_t& version)
     file.ReadInt32(book.coverPages);
     file.ReadInt32(book.backPages);
     TParaSet read;
-    if (version >= g_Edition->MinStyleListFileVersion())
-        ReadParaSet(file, version, read, {g_TwoPageMode != 0, g_FourInOneMode != 0});
-    // A value no page can be made of is damage as much as a cut.
-    if (file.AtEnd() || FindLayoutFault(read))
+    // A list the reader refuses (a negative count), cover counts no book
+    // has, a cut and a value no page can be made of are all damage.
+    const bool listsRead = version < g_Edition->MinStyleListFileVersion() ||
+                           ReadParaSet(file, version, read, {g_TwoPageMode != 0, g_FourInOneMode != 0});
+    const bool countsHold = IsCoverPageCount(book.coverPages) && IsCoverPageCount(book.backPages);
+    if (!listsRead || !countsHold || file.AtEnd() || FindLayoutFault(read))
         return FileRead::Damaged;
     if (read.styles.IsEmpty())
         return Refuse(QStringLiteral("打開") + TypesetExtension() + QStringLiteral("文件出錯！"));
@@ -85,10 +87,8 @@ bool RefreshIndexEntries(TBook& book, const std::function<bool(const TFile&)>& s
     for (TFile& volume : book.volumes) {
         if (!stale(volume))
             continue;
-        if (!ReadVolumeDataFile(volume.name)) {
-            TellUser(QStringLiteral("打開文件出錯！"));
+        if (!OpenVolumeDataFile(volume.name))
             return false;
-        }
         RebuildContents(leafTexts, false, false);
         CopyBookmarkTree(volume.contents, g_VolumeContents);
         volume.sections = g_SectionList;

@@ -52,7 +52,9 @@ bool WriteVolumeDataFile(const QString& path, QString* volumeDataPath)
     return saved;
 }
 
-bool ReadVolumeDataFile(const QString& path)
+namespace {
+
+FileRead ReadVolumeDataPath(const QString& path)
 {
     TBinFile file;
     FileRead read = OpenToRead(file, path);
@@ -60,6 +62,19 @@ bool ReadVolumeDataFile(const QString& path)
         read = ReadVolumeDataFile(file);
     if (read == FileRead::Whole)
         RememberFileStamp(path);
+    return read;
+}
+
+}  // namespace
+
+bool ReadVolumeDataFile(const QString& path) { return WholeOrTell(ReadVolumeDataPath(path), path); }
+
+bool OpenVolumeDataFile(const QString& path)
+{
+    const FileRead read = ReadVolumeDataPath(path);
+    // A damaged file is told by its damage alone.
+    if (read == FileRead::Refused)
+        TellUser(QStringLiteral("打開文件出錯！"));
     return WholeOrTell(read, path);
 }
 
@@ -78,8 +93,9 @@ FileRead ReadVolumeDataFile(TBinFile& file)
     QString title;
     TPageTable pages;
     ReadScrambledString(file, title);
-    ReadPageList(file, version, pages);
-    if (file.AtEnd())
+    // A page count the reader refuses (negative) is damage as much as a cut.
+    const bool listRead = ReadPageList(file, version, pages);
+    if (!listRead || file.AtEnd())
         return FileRead::Damaged;
     g_TextName = title;
     g_PageTable = std::move(pages);

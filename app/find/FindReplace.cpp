@@ -340,9 +340,17 @@ void ReplaceInVolume(ViewData& view, const CDlgFind& dialog)
     TellUser(ReplacedCount(n));
 }
 
+// An empty replacement deletes every hit of the book: the question says so,
+// so that 是 is an informed choice.
+QString ReplaceAllQuestion(const CDlgFind& dialog)
+{
+    return dialog.ReplaceText().isEmpty() ? QStringLiteral("替換爲空，將刪除所有冊中查找到的文字，是否繼續？")
+                                          : QStringLiteral("是否替換所有查找到的文字？");
+}
+
 void ReplaceInAllVolumes(ViewData& view, const CDlgFind& dialog)
 {
-    if (AskUser(QStringLiteral("是否替換所有查找到的文字？")) != Prompter::Answer::Yes)
+    if (AskUser(ReplaceAllQuestion(dialog)) != Prompter::Answer::Yes)
         return;
     if (!g_CurrentBook || !AskSaveText() || !AskSaveLayoutParams())
         return;

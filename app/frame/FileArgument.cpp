@@ -16,12 +16,17 @@
 
 namespace {
 
-// The extension is of this kind in some edition.
+// The last letters of the three editions' extensions.
+constexpr char16_t kEditionLetters[] = u"ksh";
+
+// The extension is of this kind in some edition: the kind's stem and one
+// edition's letter, nothing else ("xml" is a text).
 bool IsOfKind(const QString& path, FileKind kind)
 {
     const QString ext = GetFileExtPart(path).toLower();
     const QString ours = g_Edition->Extension(kind);
-    return ext.size() == ours.size() && ext.chopped(1) == ours.chopped(1);
+    return ext.size() == ours.size() && ext.chopped(1) == ours.chopped(1) &&
+           QStringView(kEditionLetters).contains(ext.back());
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include "app/AppGlobals.h"
 #include "app/commands/CommandIds.h"
+#include "app/dialogs/DialogServices.h"
 #include "app/files/BookLayoutCommands.h"
 #include "app/files/ProjectFile.h"
 #include "app/files/SavePrompts.h"
@@ -46,6 +48,9 @@ Command FocusEditCommand(int id, EditVerb verb)
             [verb](int) { return CanEditFocus(verb, QApplication::focusWidget()); }};
 }
 
+// Room in a title bar beside its text: the icon and the frame's buttons.
+constexpr int kTitleBarRoom = 160;
+
 void RunAboutBox(QWidget* parent)
 {
     QDialog box(parent);
@@ -55,7 +60,12 @@ void RunAboutBox(QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
     layout->addWidget(buttons);
-    box.exec();
+    // As wide as its title needs (title bars often set it bold), so that the
+    // title bar shows it whole.
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    box.setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarRoom);
+    Dialogs().RunModal(box);
 }
 
 // The open dialogs' chooser.

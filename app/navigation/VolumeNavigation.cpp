@@ -127,10 +127,8 @@ bool LoadAndShowVolume(int32_t n, const QString& path, ViewData& view, const QSt
 {
     if (n < 0)
         return false;
-    if (!ReadVolumeDataFile(path)) {
-        TellUser(QStringLiteral("打開文件出錯！"));
+    if (!OpenVolumeDataFile(path))
         return false;
-    }
     view.volumeDataPath = path;
     g_VolumeShown = true;
     g_CurrentPages = &g_PageTable;

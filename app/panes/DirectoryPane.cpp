@@ -1,5 +1,7 @@
 #include "app/panes/DirectoryPane.h"
 
+#include <algorithm>
+
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -112,7 +114,9 @@ QTreeWidgetItem* CMViewTree::AddItem(QTreeWidgetItem* parent, const QString& tex
 void CMViewTree::AddNodes(QTreeWidgetItem* parent, const TBookmarkTree& nodes, int32_t base)
 {
     for (const TBookmarkNode& node : nodes) {
-        QTreeWidgetItem* item = AddItem(parent, node.title, base + node.page);
+        // The item's data holds the page in its low 16 bits: a page past them
+        // cannot be named, and must not carry into the volume's bits.
+        QTreeWidgetItem* item = AddItem(parent, node.title, base + std::clamp(node.page, 0, 0xFFFF));
         AddNodes(item, node.children, base);
     }
     parent->setExpanded(true);

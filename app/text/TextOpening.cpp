@@ -70,7 +70,8 @@ bool ReadEveryLine(TTextFile& file, std::vector<QString>& lines, ProgressReporte
 bool ReadTextLines(const QString& path, std::vector<QString>& lines, ProgressReporter* progress = nullptr)
 {
     TTextFile file;
-    if (file.OpenRead(path)) {
+    const bool opened = file.OpenRead(path);
+    if (opened) {
         const bool whole = ReadEveryLine(file, lines, progress, GetFileNamePart(path));
         file.Close();
         if (!whole) {
@@ -82,7 +83,12 @@ bool ReadTextLines(const QString& path, std::vector<QString>& lines, ProgressRep
     }
     if (progress)
         progress->Close();
-    if (QFileInfo(path).isFile() && lines.empty())
+    // Empty is said only of a file with nothing in it but perhaps its
+    // byte-order mark (read whole, no line); a file the reader refused or
+    // could not open "cannot be read", after the reader's own message.
+    const QFileInfo info(path);
+    const bool empty = opened || (info.isFile() && info.size() == 0);
+    if (empty)
         TellUser(QStringLiteral("預處理文本文件是空的，無法打開：%1").arg(QDir::toNativeSeparators(path)));
     else
         TellUser(QStringLiteral("打开预处理文本文件出错！"));

@@ -300,8 +300,9 @@ std::optional<TLayoutFault> FindLayoutFault(const TParaSet& set)
     return std::nullopt;
 }
 
-QString LayoutFaultMessage(const TLayoutFault& fault)
+QString LayoutFaultMessage(const TLayoutFault& fault, const QString& typed)
 {
     return u"%1應在%2至%3之間，不能是%4！"_s.arg(fault.field, ShownValue(fault.min, fault.unit),
-                                                 ShownValue(fault.max, fault.unit), ShownValue(fault.value, fault.unit));
+                                                 ShownValue(fault.max, fault.unit),
+                                                 typed.isEmpty() ? ShownValue(fault.value, fault.unit) : typed);
 }

@@ -52,4 +52,6 @@ std::optional<TLayoutFault> FindLayoutFault(const TParaSet& set);
 
 // "每頁行數應在1至648之間（不能是100000000）！": the field, its range and the
 // value, shown as the dialogs show them.
-QString LayoutFaultMessage(const TLayoutFault& fault);
+// typed, when given, is the value as the user typed it, named in place of
+// the stored one.
+QString LayoutFaultMessage(const TLayoutFault& fault, const QString& typed = QString());

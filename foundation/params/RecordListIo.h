@@ -24,13 +24,13 @@ int32_t WriteCountedList(TBinFile& file, const OwningList<T>& list, WriteOne wri
 // dropped, so a damaged count never makes more records than the data holds.
 // A record read from no bytes at all ends the list too: the data cannot
 // vouch for the count then. False when the data ended before the count was
-// reached.
+// reached, and for a negative count, which no list has.
 template <class T, class ReadOne>
 bool ReadCountedList(TBinFile& file, OwningList<T>& list, ReadOne readOne)
 {
     list.Clear();
     int32_t count = 0;
-    if (!file.ReadInt32(count))
+    if (!file.ReadInt32(count) || count < 0)
         return false;
     for (int32_t i = 0; i < count; ++i) {
         auto record = std::make_unique<T>();

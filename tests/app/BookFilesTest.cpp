@@ -2,6 +2,9 @@
 // and 4-in-1 files inside it, and the scan-settings file of a text.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -277,6 +280,38 @@ TEST_P(BookFilesTest, StaleIndexesAndOldTypesetFilesRebuildTheIndex)
     PutFile(disk.TypesetPath(), LeBytes().I32(24).I32(0).I32(0).I32(1).Data());
     ASSERT_EQ(ReadTypesetFile(disk.TypesetPath(), disk.Scan(books)), kTypesetRead);
     EXPECT_EQ(Hex(FileBytes(disk.IndexPath())), Hex(rebuilt));
+}
+
+// An entry whose figures no volume can have (a title past the volume's last
+// page, a page count below zero, two cover pages) is stale: the index is
+// made again from the volumes, as for a cut one.
+TEST_P(BookFilesTest, AnIndexEntryNoVolumeCanHaveIsRebuilt)
+{
+    BookOnDisk disk({3, 2});
+    TBookList books;
+    disk.WriteTypeset(disk.Scan(books));
+    ASSERT_EQ(ReadTypesetFile(disk.TypesetPath(), disk.Scan(books)), kTypesetRead);
+    const QByteArray rebuilt = FileBytes(disk.IndexPath());
+    const std::function<void(TFile&)> damages[] = {
+        [](TFile& v) { v.contents.First()->page = std::numeric_limits<int32_t>::max(); },
+        [](TFile& v) { v.contents.First()->page = v.pageCount; },
+        [](TFile& v) { v.contents.First()->page = -1; },
+        [](TFile& v) { v.contents.First()->children.First()->page = 0x10000; },
+        [](TFile& v) { v.pageCount = -1; },
+        [](TFile& v) { v.coverPages = 2; },
+        [](TFile& v) { v.backPages = -1; },
+    };
+    for (size_t i = 0; i < std::size(damages); ++i) {
+        TBook& damaged = disk.Scan(books);
+        ASSERT_TRUE(ReadIndexFile(damaged));
+        ASSERT_FALSE(damaged.volumes[0].contents.IsEmpty());
+        ASSERT_FALSE(damaged.volumes[0].contents.First()->children.IsEmpty());
+        damages[i](damaged.volumes[0]);
+        ASSERT_TRUE(WriteIndexFile(damaged));
+        EXPECT_FALSE(ReadIndexFile(disk.Scan(books))) << i;
+        ASSERT_EQ(ReadTypesetFile(disk.TypesetPath(), disk.Scan(books)), kTypesetRead);
+        EXPECT_EQ(Hex(FileBytes(disk.IndexPath())), Hex(rebuilt)) << i;
+    }
 }
 
 // A generation or save that stopped before the index leaves volumes newer

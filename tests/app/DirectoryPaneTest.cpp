@@ -2,6 +2,8 @@
 // 4-in-1 groups, and where a selected item goes.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,6 +129,19 @@ TEST_F(DirectoryPane, TheBookTreeListsFoldersVolumesAndTheirTitles)
     Select(title);
     ASSERT_EQ(volumeVisits.size(), 1u);
     EXPECT_EQ(volumeVisits[0], (std::array<int32_t, 3>{1, 0, 3}));
+}
+
+// A page past the item's 16 bits (a book made elsewhere, or a damaged one)
+// stays within its volume's data instead of carrying into it.
+TEST_F(DirectoryPane, ATitlePagePastSixteenBitsStaysInItsVolume)
+{
+    AddNode(MakeBook().volumes[1].contents.First()->children, u"遠"_s, std::numeric_limits<int32_t>::max());
+    pane.Tree().FillBookTree();
+    QTreeWidgetItem* second = pane.Tree().topLevelItem(0)->child(0)->child(1);
+    second->setExpanded(true);
+    ASSERT_EQ(second->childCount(), 1);
+    ASSERT_EQ(second->child(0)->childCount(), 1);
+    EXPECT_EQ(CMViewTree::DataOf(second->child(0)->child(0)), (2 << 16) + 0xFFFF);
 }
 
 TEST_F(DirectoryPane, AVolumeThatCouldNotBeShownKeepsTheCurrentTitle)

@@ -238,8 +238,9 @@ TEST_F(LayoutDialogTest, TypedLengthIsStoredRoundedAndShownAfterEditing)
     lines->clear();
     QTest::keyClicks(lines, u"0"_s);
     EXPECT_EQ(dialog.Model().Work().TEXT_BOX.size.LINES, oldLines);
+    // Refused, it stays as typed, for 確定 to name it.
     emit lines->editingFinished();
-    EXPECT_EQ(lines->text(), QString::number(oldLines));
+    EXPECT_EQ(lines->text(), u"0"_s);
 }
 
 TEST_F(LayoutDialogTest, OpenBookLocksTheTextBoxGrid)

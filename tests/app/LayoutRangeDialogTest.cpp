@@ -32,6 +32,9 @@ struct Case {
     const char16_t* good;
     std::function<int32_t(const TStyle&)> stored;
     int32_t expected;
+    // 應用 and 確定 both tell it; a text the field refused changes nothing
+    // that 應用 could apply (it stays grey), so only 確定 does.
+    int told = 2;
 };
 
 void Type(QDialog& d, const QString& name, const QString& text)
@@ -61,6 +64,16 @@ TEST(LayoutRangeDialog, OutOfRangeValueIsRefusedWithItsFieldNamed)
          [](const TStyle& s) { return s.TEXT_BOX.size.BOX_WIDTH; }, 40000},
         {EditionKind::Horizontal, horizontal, u"textBox.width", u"0", u"頁內框寬應在1至10000之間，不能是0！", u"500",
          [](const TStyle& s) { return s.TEXT_BOX.size.BOX_WIDTH; }, 50000},
+        // Named as typed: -5 is stored as -4.99 hundredths, but was typed -5.
+        {EditionKind::Woodblock, woodblock, u"textBox.top", u"-5", u"頂部空白應在0至649之間，不能是-5！", u"1",
+         [](const TStyle& s) { return s.TEXT_BOX.size.TOP_SPACE; }, 100},
+        // Letters and a count below one are no longer dropped unseen.
+        {EditionKind::Woodblock, woodblock, u"textBox.lines", u"abc", u"每頁行數應在1至250之間，不能是abc！", u"11",
+         [](const TStyle& s) { return s.TEXT_BOX.size.LINES; }, 11, 1},
+        {EditionKind::Woodblock, woodblock, u"textBox.lines", u"0", u"每頁行數應在1至250之間，不能是0！", u"9",
+         [](const TStyle& s) { return s.TEXT_BOX.size.LINES; }, 9, 1},
+        {EditionKind::Vertical, vertical, u"textBox.perLine", u"x", u"每行大字應在1至636之間，不能是x！", u"20",
+         [](const TStyle& s) { return s.TEXT_BOX.size.TEXT_PER_LINE; }, 20, 1},
         {EditionKind::Horizontal, horizontal, u"textBox.wordLines", u"100000",
          u"大字行數應在1至740之間，不能是100000！", u"20", [](const TStyle& s) { return s.TEXT_BOX.size.WORD_LINES; },
          20},
@@ -72,7 +85,8 @@ TEST(LayoutRangeDialog, OutOfRangeValueIsRefusedWithItsFieldNamed)
             TStyle style;
             const TStyle before = style;
             ScriptedPrompter prompter;
-            prompter.ExpectTell(QString::fromUtf16(c.message)).ExpectTell(QString::fromUtf16(c.message));
+            for (int n = 0; n < c.told; ++n)
+                prompter.ExpectTell(QString::fromUtf16(c.message));
             FakeDialogs fake;
             fake.OnRun([&](QDialog& d) {
                 Type(d, QString::fromUtf16(c.edit), QString::fromUtf16(c.bad));

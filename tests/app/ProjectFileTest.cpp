@@ -176,6 +176,31 @@ TEST_P(ProjectFileTest, VersionGates)
     }
 }
 
+// A list count below zero is damage: told, refused, the set held kept, so
+// that no later save writes the defaults over the user's layout.
+TEST_P(ProjectFileTest, ANegativeListCountIsDamage)
+{
+    g_ParaSet.styles.AddNew()->NAME = u"正文"_s;
+    ASSERT_TRUE(SaveProjectFile());
+    const QString magic[] = {u"OBJECT_KB"_s, u"OBJECT_SP"_s, u"OBJECT_HP"_s};
+    const QByteArray head = LeBytes().I32(32).WStr(magic[int(GetParam())]).Data();
+    const QByteArray whole = FileBytes(Path());
+    for (const int32_t at : {int32_t(head.size()), int32_t(head.size()) + 4}) {  // covers, styles
+        SCOPED_TRACE(at);
+        QByteArray damaged = whole;
+        damaged.replace(at, 4, LeBytes().I32(-1).Data());
+        const QString path = dir.filePath(u"負.xm"_s);
+        PutFile(path, damaged);
+        HoldOldSet();
+        g_ProjectDirty = true;
+        prompter.ExpectTell(u"文件已損壞，無法打開：%1"_s.arg(QDir::toNativeSeparators(path)));
+        EXPECT_FALSE(ReadProjectFile(path));
+        EXPECT_TRUE(prompter.Done());
+        ASSERT_EQ(g_ParaSet.styles.Size(), 1);
+        EXPECT_EQ(g_ParaSet.styles[0].NAME, u"舊"_s);
+    }
+}
+
 TEST_P(ProjectFileTest, AMissingFileFailsSilently)
 {
     EXPECT_FALSE(ReadProjectFile(dir.filePath(u"none.xm"_s)));

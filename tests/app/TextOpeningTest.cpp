@@ -2,6 +2,7 @@
 // named in the text when there is none, and a text that cannot be read.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLabel>
 #include <QFile>
 #include <QStatusBar>
@@ -99,6 +100,42 @@ TEST_F(TextOpeningTest, TextThatCannotBeRead)
     MainWindow window;
     EXPECT_FALSE(window.OpenText(folder.filePath(u"missing.txt"_s)));
     EXPECT_TRUE(g_PageTable.pages.IsEmpty());
+}
+
+// A text that is there but unreadable is told so, after the reader's own
+// word; only a text with nothing in it (but perhaps its mark) is empty.
+TEST_F(TextOpeningTest, UnreadableAndEmptyTextsAreToldApart)
+{
+    const QString unreadable = u"打开预处理文本文件出错！"_s;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList told;
+    } cases[] = {
+        {"refused encoding", QByteArray("\xFF\xFF\x41\x00", 4), {u"本程序不支持该编码！"_s, unreadable}},
+        {"UTF-8 mark cut", QByteArray("\xEF\xBB\x41\x00", 4), {u"本程序不支持该编码！"_s, unreadable}},
+        {"no bytes", QByteArray(), {u"empty"_s}},
+        {"only a mark", QByteArray("\xEF\xBB\xBF"), {u"empty"_s}},
+        {"only a UTF-16 mark", QByteArray("\xFF\xFE"), {u"empty"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Put(u"t.txt"_s, c.bytes);
+        for (const QString& told : c.told)
+            prompter.ExpectTell(told == u"empty"_s
+                                    ? u"預處理文本文件是空的，無法打開：%1"_s.arg(QDir::toNativeSeparators(path))
+                                    : told);
+        {
+            MainWindow window;
+            EXPECT_FALSE(window.OpenText(path));
+            EXPECT_TRUE(g_PageTable.pages.IsEmpty());
+        }
+        EXPECT_TRUE(prompter.Done());
+        ResetAppGlobals();
+        ResetRenderGlobals();
+        ResetTypesetGlobals();
+        ResetFoundationGlobals();
+    }
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "app/commands/CommandIds.h"
 #include "app/files/FileFrame.h"
 #include "foundation/Edition.h"
+#include "foundation/io/BinFile.h"
 #include "foundation/params/StyleBinary.h"
+#include "foundation/text/ScrambledString.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScratchFiles.h"
 #include "typeset/book/Book.h"
@@ -24,13 +26,37 @@ namespace {
 // StaleVolume: a volume written after the book's index, read again when
 // the book is opened.
 enum class Form { Text, Project, Typeset, VolumeData, StaleVolume };
-enum class Damage { Empty, CutInFrame, LastPercent, CountPastData, LinesOutOfRange };
+// The count damages put one int32 over a count of the file: NegativeCount
+// over its style count (its page count for a volume), the cover damages
+// over a typeset file's cover-page count.
+enum class Damage {
+    Empty,
+    CutInFrame,
+    LastPercent,
+    CountPastData,
+    LinesOutOfRange,
+    NegativeCount,
+    CoversAtMaximum,
+    CoversAtBit28
+};
 
 struct DamagedCase {
     const char* name;
     Form form;
     Damage damage;
 };
+
+FileKind FormKind(Form form)
+{
+    switch (form) {
+    case Form::Project:
+        return FileKind::Project;
+    case Form::Typeset:
+        return FileKind::Typeset;
+    default:
+        return FileKind::VolumeData;
+    }
+}
 
 // The bytes a file keeps of its size after the damage.
 qsizetype KeptBytes(Damage damage, qsizetype size)
@@ -45,9 +71,56 @@ qsizetype KeptBytes(Damage damage, qsizetype size)
     case Damage::CountPastData:
         return size * 3000 / 24236;  // what a cut volume was seen to keep
     case Damage::LinesOutOfRange:
+    case Damage::NegativeCount:
+    case Damage::CoversAtMaximum:
+    case Damage::CoversAtBit28:
         break;
     }
     return size;
+}
+
+// Where the count that damage overwrites lies in a whole file of form.
+int64_t CountOffset(Form form, Damage damage, const QString& path)
+{
+    TBinFile file;
+    int32_t version = 0;
+    if (!file.OpenRead(path) || ReadFileFrame(file, FormKind(form), version) != FrameCheck::Accepted)
+        return -1;
+    if (form == Form::Typeset && damage != Damage::NegativeCount)
+        return file.ReadPosition();  // the cover-page count
+    if (form != Form::Project && form != Form::Typeset) {
+        QString title;
+        ReadScrambledString(file, title);
+        return file.ReadPosition();  // the page count
+    }
+    if (form == Form::Typeset) {
+        int32_t covers = 0;
+        file.ReadInt32(covers);
+        file.ReadInt32(covers);
+    }
+    TCoverList skipped;
+    ReadCoverParaList(file, version, skipped);
+    return file.ReadPosition();
+}
+
+int32_t CountPut(Damage damage)
+{
+    switch (damage) {
+    case Damage::CoversAtMaximum:
+        return std::numeric_limits<int32_t>::max();
+    case Damage::CoversAtBit28:
+        return 0x10000000;
+    default:
+        return -1;
+    }
+}
+
+void PutInt32At(QByteArray& bytes, int64_t offset, int32_t value)
+{
+    ASSERT_GE(offset, 0);
+    ASSERT_LE(offset + 4, bytes.size());
+    for (int i = 0; i < 4; ++i)
+        bytes[qsizetype(offset) + i] = char(uint32_t(value) >> (8 * i));
 }
 
 class DamagedFiles : public MainWindowFixture, public ::testing::WithParamInterface<DamagedCase> {
@@ -126,7 +199,7 @@ protected:
             window->Dispatch(Cmd::OpenTypeset);
             break;
         case Form::VolumeData:
-            prompter.ExpectTell(damaged).ExpectTell(u"打開文件出錯！"_s);
+            prompter.ExpectTell(damaged);
             window->Dispatch(Cmd::NextVolume);
             break;
         case Form::StaleVolume: {
@@ -134,7 +207,7 @@ protected:
             ASSERT_TRUE(volume.open(QIODevice::ReadWrite));
             volume.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime);
             volume.close();
-            prompter.ExpectTell(damaged).ExpectTell(u"打開文件出錯！"_s);
+            prompter.ExpectTell(damaged);
             chooser.ExpectOpen(PathOf(Form::Typeset));
             window->Dispatch(Cmd::OpenTypeset);
             break;
@@ -152,10 +225,15 @@ TEST_P(DamagedFiles, AreToldAndLeaveTheOpenBookAsItWas)
     const QString path = PathOf(c.form);
     const QByteArray whole = FileBytes(path);
     ASSERT_FALSE(whole.isEmpty());
-    if (c.damage == Damage::LinesOutOfRange)
+    if (c.damage == Damage::LinesOutOfRange) {
         WriteLinesOutOfRange(c.form, path);
-    else
+    } else if (c.damage >= Damage::NegativeCount) {
+        QByteArray damaged = whole;
+        PutInt32At(damaged, CountOffset(c.form, c.damage, path), CountPut(c.damage));
+        PutFile(path, damaged);
+    } else {
         PutFile(path, whole.left(KeptBytes(c.damage, whole.size())));
+    }
 
     const TBook* book = g_CurrentBook;
     const int32_t pages = g_PageTable.pages.Size();
@@ -186,15 +264,20 @@ const DamagedCase kCases[] = {
     {"ProjectWithoutItsLastPercent", Form::Project, Damage::LastPercent},
     {"ProjectCutShort", Form::Project, Damage::CountPastData},
     {"ProjectWithLinesOutOfRange", Form::Project, Damage::LinesOutOfRange},
+    {"ProjectWithNegativeStyleCount", Form::Project, Damage::NegativeCount},
     {"EmptyTypeset", Form::Typeset, Damage::Empty},
     {"TypesetCutInItsFrame", Form::Typeset, Damage::CutInFrame},
     {"TypesetWithoutItsLastPercent", Form::Typeset, Damage::LastPercent},
     {"TypesetCutShort", Form::Typeset, Damage::CountPastData},
     {"TypesetWithLinesOutOfRange", Form::Typeset, Damage::LinesOutOfRange},
+    {"TypesetWithNegativeStyleCount", Form::Typeset, Damage::NegativeCount},
+    {"TypesetWithCoversAtMaximum", Form::Typeset, Damage::CoversAtMaximum},
+    {"TypesetWithCoversAtBit28", Form::Typeset, Damage::CoversAtBit28},
     {"EmptyVolume", Form::VolumeData, Damage::Empty},
     {"VolumeCutInItsFrame", Form::VolumeData, Damage::CutInFrame},
     {"VolumeWithoutItsLastPercent", Form::VolumeData, Damage::LastPercent},
     {"VolumeCutShort", Form::VolumeData, Damage::CountPastData},
+    {"VolumeWithNegativePageCount", Form::VolumeData, Damage::NegativeCount},
     {"StaleVolumeCutShort", Form::StaleVolume, Damage::CountPastData},
     {"StaleVolumeWithoutItsLastPercent", Form::StaleVolume, Damage::LastPercent},
 };

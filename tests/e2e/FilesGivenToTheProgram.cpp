@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "app/RunProgram.h"
+#include "foundation/io/Paths.h"
 #include "app/panes/EditView.h"
 #include "support/Editions.h"
 #include "support/MainWindowFixture.h"
@@ -50,6 +51,20 @@ TEST_F(FilesGivenToTheProgram, AnotherEditionsBookIsRefused)
     EXPECT_FALSE(g_CurrentBook);
     EXPECT_FALSE(g_VolumeShown);
     EXPECT_TRUE(g_PageTable.pages.IsEmpty());
+}
+
+// Names that only begin like a book's or a project's extension are texts.
+TEST_F(FilesGivenToTheProgram, OtherExtensionsOpenAsTexts)
+{
+    for (const QString& name : {u"notes.xml"_s, u"a.pa"_s, u"b.xm"_s, u"c.pax"_s, u"d.xmz"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = WriteText(name, u"\uFEFF天地玄黃\n"_s);
+        EXPECT_TRUE(window->OpenFile(path));
+        EXPECT_TRUE(prompter.Done());
+        EXPECT_EQ(g_TextLines, std::vector<QString>{u"天地玄黃"_s});
+        EXPECT_EQ(g_ProjectName, StripExtension(path));
+        g_ProjectDirty = false;  // the next text opens without a question
+    }
 }
 
 // Folder A holds the file given; the remembered project folder B holds a

@@ -225,6 +225,42 @@ TEST_F(FindAcrossVolumes, FindReplaceReopenAndClickATitle)
     EXPECT_EQ(g_CurrentPage, TextPageToShownPage(1));
 }
 
+// In a fresh find window 替换为 is grey and empty while 替換所有冊 is there
+// to press: its question says that every hit of the book will be deleted,
+// No leaves the book alone, 是 deletes them.
+TEST_F(FindAcrossVolumes, AnEmptyReplacementAsksBeforeDeletingEveryHit)
+{
+    OpenBook();
+    ASSERT_TRUE(window->Dispatch(Cmd::Find));
+    ASSERT_TRUE(find->IsOpen());
+    find->SetFindText(kFindKey);
+    EXPECT_FALSE(find->ReplaceEdit().isEnabled());
+    EXPECT_TRUE(find->ReplaceEdit().text().isEmpty());
+    ASSERT_TRUE(find->ButtonOf(CDlgFind::ReplaceAllVolumes)->isEnabled());
+
+    const QString question = u"替換爲空，將刪除所有冊中查找到的文字，是否繼續？"_s;
+    prompter.ExpectAsk(question, Prompter::Answer::No);
+    QTest::mouseClick(find->ButtonOf(CDlgFind::ReplaceAllVolumes), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(prompter.Done());
+    EXPECT_FALSE(g_VolumeDirty);
+
+    prompter.ExpectAsk(question, Prompter::Answer::Yes).ExpectTell(u"共替換3處"_s);
+    QTest::mouseClick(find->ButtonOf(CDlgFind::ReplaceAllVolumes), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(prompter.Done());
+    ASSERT_TRUE(GoToVolumePage(2, view->Data, g_CurrentBook, 2));
+    EXPECT_EQ(g_PageTable.pages[2].lines[0].text, u"壬癸"_s);
+
+    // With a replacement the question is the plain one.
+    find->SetFindText(u"壬"_s);
+    find->ReplaceEdit().setText(u"子"_s);
+    prompter.ExpectAsk(u"是否替換所有查找到的文字？"_s, Prompter::Answer::No);
+    QTest::mouseClick(find->ButtonOf(CDlgFind::ReplaceAllVolumes), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(prompter.Done());
+}
+
 // The directory pane follows the shown volume, however it was reached:
 // opening the book, F3 into another volume, the volume commands, 替換所有冊.
 // The shown volume's titles are there and its current title (the volume

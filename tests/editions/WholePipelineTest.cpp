@@ -5,6 +5,9 @@
 // pipeline fuzz targets found (tests/data/fuzz/pipeline_<edition>/).
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,6 +15,7 @@
 #include "foundation/params/Style.h"
 #include "support/Editions.h"
 #include "support/PipelineRun.h"
+#include "support/PipelineSearch.h"
 #include "typeset/pages/PageRecord.h"
 
 using namespace Qt::StringLiterals;
@@ -24,6 +28,19 @@ protected:
     {
         const char* names[] = {"woodblock", "vertical", "horizontal"};
         return QStringLiteral(VELLUMOR_TEST_DATA "/fuzz/pipeline_") + QString::fromLatin1(names[int(GetParam())]);
+    }
+    // The inputs the edition's pipeline fuzz target found, by name.
+    std::vector<std::pair<QString, QByteArray>> FoundInputs() const
+    {
+        std::vector<std::pair<QString, QByteArray>> inputs;
+        const QDir folder(FindingsFolder());
+        for (const QString& name : folder.entryList(QDir::Files)) {
+            QFile file(folder.filePath(name));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+            inputs.emplace_back(name, file.readAll());
+        }
+        EXPECT_FALSE(inputs.empty());
+        return inputs;
     }
 };
 
@@ -91,15 +108,44 @@ TEST_P(WholePipeline, LongRunInOneSpacedCellDrawsInLinearTime)
     EXPECT_EQ(PipelineFault(run).toStdString(), "");
 }
 
+// A picture of a height below zero, then a run whose spacing makes its cell
+// longer than a column: typesetting ends, with bounded pages.
+TEST_P(WholePipeline, PicturesOfNoHeightAndOverlongCellsEnd)
+{
+    const QString texts[] = {
+        u"【TP1*-1+none.png】【ZJ50】墻"_s,
+        u"【TP1*-5-2+none.png】墻墻"_s,
+        u"【TP3*-1&none.png】【ZJ50】墻【-ZJ】甲乙"_s,
+        u"【TP1*0+none.png】【ZJ50】墻"_s,
+        u"【TP2*1-0+none.png】【ZJ50】墻\n【ZJ50】牆"_s,
+    };
+    for (const QString& text : texts)
+        for (const bool twoPage : {false, true}) {
+            TParaSet set;
+            const TPipelineRun run = RunPipeline(text, set, twoPage);
+            EXPECT_EQ(PipelineFault(run).toStdString(), "") << text.toStdString() << " two-page " << twoPage;
+            EXPECT_GT(run.pages, 0);
+        }
+}
+
 TEST_P(WholePipeline, FoundInputsKeepTheRules)
 {
-    const QDir folder(FindingsFolder());
-    for (const QString& name : folder.entryList(QDir::Files)) {
-        QFile file(folder.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        const std::optional<TPipelineRun> run = RunPipelineInput(file.readAll());
+    for (const auto& [name, input] : FoundInputs()) {
+        const std::optional<TPipelineRun> run = RunPipelineInput(input);
         if (run) {
             EXPECT_EQ(PipelineFault(*run).toStdString(), "") << name.toStdString();
+        }
+    }
+}
+
+// Find and replace over the pages of every found input: each hit lies on
+// the key, and replacing them all changes those characters and no other.
+TEST_P(WholePipeline, FoundInputsFindAndReplaceOnlyTheirHits)
+{
+    for (const auto& [name, input] : FoundInputs()) {
+        const std::optional<QString> fault = PipelineSearchFault(input);
+        if (fault) {
+            EXPECT_EQ(fault->toStdString(), "") << name.toStdString();
         }
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "RenderFixture.h"
 #include "typeset/book/FourInOne.h"
 #include "typeset/pages/PageRecord.h"
@@ -200,6 +202,18 @@ TEST_F(Geometry, ScrollSizes)
     view.ClientSize = QSize(2000, 5000);
     view.UpdateScrollSizes();
     EXPECT_EQ(view.Scroll.total, QSize(2000, 5000));
+}
+
+// A stack of pages taller than a scroll range holds is held to the largest
+// range, never wrapped into a small or negative one.
+TEST_F(Geometry, ScrollSizesOfAHugePageCount)
+{
+    view.ClientSize = QSize(800, 600);
+    for (const int32_t pages : {0x10000000, std::numeric_limits<int32_t>::max() - 1}) {
+        view.ShownPageCount = pages;
+        Layout();
+        EXPECT_EQ(view.Scroll.total.height(), std::numeric_limits<int32_t>::max()) << pages;
+    }
 }
 
 }  // namespace

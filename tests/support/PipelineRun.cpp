@@ -154,13 +154,12 @@ struct InputBytes {
 
 }  // namespace
 
-std::optional<TPipelineRun> RunPipelineInput(const QByteArray& input)
+bool ReadPipelineInput(const QByteArray& input, TParaSet& set, QString& text, bool& twoPage)
 {
     InputBytes in{input};
     const uint8_t flags = in.Take();
-    const bool twoPage = (flags & 1) != 0;
+    twoPage = (flags & 1) != 0;
     const TDisplayMode display{twoPage, false};
-    TParaSet set;
     EnsureOneStyle(set.styles, display);
     TStyle& style = *set.styles.First();
     for (int n = (flags >> 1) & 7; n > 0; --n) {
@@ -172,8 +171,19 @@ std::optional<TPipelineRun> RunPipelineInput(const QByteArray& input)
     UpdateStylePitch(style);
     ComputeStylePageSize(style, display);
     if (FindLayoutFault(style))
+        return false;
+    text = in.TakeText();
+    return true;
+}
+
+std::optional<TPipelineRun> RunPipelineInput(const QByteArray& input)
+{
+    TParaSet set;
+    QString text;
+    bool twoPage = false;
+    if (!ReadPipelineInput(input, set, text, twoPage))
         return std::nullopt;
-    return RunPipeline(in.TakeText(), set, twoPage);
+    return RunPipeline(text, set, twoPage);
 }
 
 QString PipelineFault(const TPipelineRun& run)
@@ -224,26 +234,42 @@ bool TagsKeepText(const QString& text)
     return !text.contains(u'】') || text.count(u'】') == text.count(u'【');
 }
 
-TPipelineRun RunPipeline(const QString& text, TParaSet& set, bool twoPage,
-                         const std::function<void(TPageTable&)>& damage)
+QString TextAsRead(const QString& text)
+{
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines)
+        if (const qsizetype zero = line.indexOf(QChar(0)); zero >= 0)
+            line.truncate(zero);
+    return lines.join(u'\n');
+}
+
+bool TypesetPipelineText(const QString& text, TParaSet& set, bool twoPage, TPageTable& table,
+                         TTypesetter& typesetter)
 {
     g_TwoPageMode = twoPage ? 1 : 0;
     g_FourInOneMode = 0;
     const TDisplayMode display{twoPage, false};
     EnsureOneStyle(set.styles, display);
     g_TextLines.clear();
-    for (QString line : text.split(u'\n')) {
+    for (QString line : TextAsRead(text).split(u'\n')) {
         if (line.endsWith(u'\r'))
             line.chop(1);
         g_TextLines.push_back(line);
     }
+    typesetter.display = display;
+    return TypesetPages(set, table, typesetter);
+}
+
+TPipelineRun RunPipeline(const QString& text, TParaSet& set, bool twoPage,
+                         const std::function<void(TPageTable&)>& damage)
+{
+    const TDisplayMode display{twoPage, false};
     TPageTable table;
     TTypesetter typesetter;
-    typesetter.display = display;
     TPipelineRun run;
-    run.text = text;
-    run.textHan = TagsKeepText(text) ? CountHan(text, false) : -1;
-    const bool typeset = TypesetPages(set, table, typesetter);
+    run.text = TextAsRead(text);
+    run.textHan = TagsKeepText(run.text) ? CountHan(run.text, false) : -1;
+    const bool typeset = TypesetPipelineText(text, set, twoPage, table, typesetter);
     run.pages = int32_t(table.pages.Size());
     run.pageHan = PageHan(table);
     if (!typeset || table.pages.Size() == 0)

@@ -17,6 +17,7 @@
 
 struct TPageTable;
 struct TParaSet;
+class TTypesetter;
 
 struct TPipelineRun {
     QString text;
@@ -31,12 +32,22 @@ struct TPipelineRun {
 // The most pages a text of this length may make.
 int32_t PagesBound(const QString& text);
 
+// The text as the text reader gives its lines: a zero unit ends its line.
+QString TextAsRead(const QString& text);
 // Typesets the text (lines split at line ends) into the set, which gets the
 // default style when it has none, and draws every shown page. A damage, when
 // given, changes the typeset pages before they are drawn, as a damaged
 // volume file would give them.
 TPipelineRun RunPipeline(const QString& text, TParaSet& set, bool twoPage,
                          const std::function<void(TPageTable&)>& damage = {});
+
+// The text as the text reader gives its lines: a zero unit ends its line.
+QString TextAsRead(const QString& text);
+// Typesets the text (lines split at line ends) into table under the set,
+// which gets the default style when it has none, as RunPipeline does before
+// it draws; what TypesetPages gave.
+bool TypesetPipelineText(const QString& text, TParaSet& set, bool twoPage, TPageTable& table,
+                         TTypesetter& typesetter);
 
 // Han characters (the unified ideographs of the basic plane and extension
 // A) in a text, tags <…> left out.
@@ -52,5 +63,8 @@ bool TagsKeepText(const QString& text);
 // layout value is outside its range: the readers and dialogs refuse it. A
 // value of a field the edition's files do not store is skipped.
 std::optional<TPipelineRun> RunPipelineInput(const QByteArray& input);
+// The set (its one style with the input's values), text and display of an
+// input; false when a layout value is outside its range.
+bool ReadPipelineInput(const QByteArray& input, TParaSet& set, QString& text, bool& twoPage);
 // What the run broke, empty when it held every rule.
 QString PipelineFault(const TPipelineRun& run);

@@ -116,7 +116,7 @@ TEST_F(BookmarksTest, DamagedTreesFailWithoutHarm)
         {"cut in the last title", sample.left(sample.size() - 10), false, u"卷一@1[第一@1[甲@2 ] \U00020000@5 ] "},
         {"cut in a child count", sample.left(30), false, u""},
         {"huge count", LeBytes().I32(0x7FFFFFFF).WStr(u"a"_s).I32(1).I32(0).Data(), false, u"a@1 "},
-        {"negative count", LeBytes().I32(-5).Data(), true, u""},
+        {"negative count", LeBytes().I32(-5).Data(), false, u""},
         {"nested to the limit", nested(kMaxBookmarkDepth), true, nullptr},
         {"nested beyond the limit", nested(kMaxBookmarkDepth + 1), false, u""},
     };

@@ -229,6 +229,8 @@ TEST(DisplayToTextColumnTest, Columns)
         {u"<BT第一>辰", 0, 0, -1},        {u"<BT第一>辰", 6, 6, 0},
         {u"𠀀列", 1, 1, 1},               {u"甲<ZT楷>乙<-ZT>", 1, 6, 1},
         {u"甲　乙", 1, 1, 1},             {u"甲<乙", 1, 1, 1},
+        // A blank before a title is not shown, but still a cell.
+        {u"甲 <BT0-鼹>乙", 8, 9, 2},       {u"甲\u3000<ZT楷><BT0-鼹>乙", 8, 14, 2},
     };
     for (const Case& c : cases) {
         const TLineColumn at = DisplayToTextColumn(QStringView(c.line), c.display);
@@ -284,6 +286,15 @@ TEST_F(ReplaceTest, ReplaceAll)
         // A volume name changed: the contents must be rebuilt.
         {{u"<JM卷一>", u"卷"}, u"卷", u"冊", 2, {u"<JM冊一>"_s, u"冊"_s}, true},
         {{u"<JM卷>", u"甲"}, u"乙", u"丙", 0, {u"<JM卷>"_s, u"甲"_s}, false},
+        // Blanks before an inline title are no part of the text searched:
+        // the hits after the title keep their places.
+        {{u"<JM卷>", u"甲 <BT0-鼹>乙丙丁一<-P>"}, u"一", u"二", 1,
+         {u"<JM卷>"_s, u"甲 <BT0-鼹>乙丙丁二<-P>"_s}, false},
+        {{u"<JM卷>", u"甲\t<BT0-鼹>一"}, u"一", u"二", 1, {u"<JM卷>"_s, u"甲\t<BT0-鼹>二"_s}, false},
+        {{u"<JM卷>", u"甲　 <ZT楷><BT0-鼹>一一"}, u"一", u"", 2, {u"<JM卷>"_s, u"甲　 <ZT楷><BT0-鼹>"_s},
+         false},
+        // Blanks between shown characters are shown.
+        {{u"<JM卷>", u"甲 一<BT0-鼹>一"}, u"一", u"二", 2, {u"<JM卷>"_s, u"甲 二<BT0-鼹>二"_s}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Utf8(c.key) + " -> " + Utf8(c.replacement));

@@ -104,8 +104,13 @@ int32_t CurrentAdvance(const TLayoutContext& context)
 
 void ArmProgress(TLayoutContext& context, bool firstColumnOfPlacement)
 {
-    context.mustPlaceCell = !firstColumnOfPlacement && context.freshColumn && context.CellsAt(context.column).IsFree()
-        && context.pass == TOccupancyPass::None;
+    // The lower pass past a picture, with no upper part held, is a column
+    // like any other; only an upper part (whose lower part follows) may
+    // pass on with nothing.
+    const bool plainColumn = context.pass == TOccupancyPass::None
+        || (context.pass == TOccupancyPass::Lower && context.heldColumns.empty());
+    context.mustPlaceCell =
+        !firstColumnOfPlacement && context.freshColumn && context.CellsAt(context.column).IsFree() && plainColumn;
 }
 
 bool PlacingDoubleLineNote(const TLayoutContext& context)

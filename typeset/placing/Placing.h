@@ -24,7 +24,8 @@ int32_t CurrentAdvance(const TLayoutContext& context);
 // a cell. Only a fresh column free of pictures, and not the first column
 // the placement visits (whose raise, side-note offset or picture may give
 // it less room than the next), must: every later such column offers the
-// same room, so if it takes nothing no column ever would.
+// same room, so if it takes nothing no column ever would. That holds in the
+// lower pass past a picture too, once no upper part is held.
 void ArmProgress(TLayoutContext& context, bool firstColumnOfPlacement);
 
 // The note font sets notes in two small lines, and a note is being placed.

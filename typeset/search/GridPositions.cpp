@@ -5,12 +5,36 @@
 
 namespace {
 
-// The blanks that the reduced line loses at its start (as KeepTitleTags
-// trims them): before the first shown character they take no display column.
+// The blanks that the reduced pieces of a line lose (as KeepTitleTags trims
+// them): at the line's start and before a title tag they take no display
+// column.
 bool IsBlank(QChar c) { return c == u'\u3000' || c == u' ' || c == u'\t'; }
 
 bool IsTitleTag(QStringView tag) { return tag.startsWith(u"<JM") || tag.startsWith(u"<BT"); }
 bool IsGlyphTag(QStringView tag) { return tag.startsWith(u"<TZ"); }
+
+// Whether the blank at i is one of those that end a piece of the line: the
+// section text trims them before a title tag (or the line's end), with any
+// tags that are not shown in between.
+bool BlankEndsPiece(QStringView line, qsizetype i)
+{
+    while (i < line.size()) {
+        if (IsBlank(line[i])) {
+            ++i;
+            continue;
+        }
+        const qsizetype close = line[i] == u'<' ? line.indexOf(u'>', i + 1) : -1;
+        if (close < 0)
+            return false;
+        const QStringView tag = line.mid(i, close + 1 - i);
+        if (IsTitleTag(tag))
+            return true;
+        if (IsGlyphTag(tag))
+            return false;
+        i = close + 1;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -35,7 +59,7 @@ TLineColumn DisplayToTextColumn(QStringView line, int32_t a)
             }
             i = close + 1;
         } else {
-            if (IsBlank(line[i]) && !anyShown) {
+            if (IsBlank(line[i]) && (!anyShown || BlankEndsPiece(line, i))) {
                 ++at.text;
             } else {
                 ++shown;
