@@ -59,7 +59,7 @@ TEST_P(WholePipeline, TextsOfTheFaultsKeepTheirPagesCharactersAndGlyphs)
 // (37 in a vertical column, 29 in a horizontal line of the default style).
 TEST_P(WholePipeline, MarksPulledOntoAFullColumnAreDrawnInsideThePage)
 {
-    for (int32_t n = 27; n <= 45; ++n)
+    for (int32_t n = 10; n <= 45; ++n)
         for (const QString& tail : {u"德。」皆自明也。"_s, u"德，皆自明也。"_s, u"德？」』皆自明也。"_s}) {
             const QString text = QString(n, u'天') + tail;
             TParaSet set;

@@ -135,23 +135,29 @@ CharCounts TextCharacters(const QString& text, bool marks)
     return counts;
 }
 
-// A recorded glyph set whole inside the sheet (the page less its border),
-// where the sheet's clip cuts none of it (a mark's own clip trims only the
-// empty part of its cell).
-bool Whole(const DcCall& call, const WinRect& sheet)
+// A recorded glyph whose ink lies whole inside the sheet (the page less
+// its border), where the sheet's clip cuts none of it (a mark's own clip
+// trims only the empty part of its cell). The ink is the face's where the
+// Dc takes the installed faces, else the synthetic cell.
+bool Whole(RecordingDc& dc, const DcCall& call, const WinRect& sheet)
 {
-    const WinRect set = GlyphCell(call, false);
+    WinRect set = GlyphCell(call, false);
+    const DcFont old = dc.SelectFont(call.state.font);
+    const WinRect ink = dc.GetInkBox(call.text);
+    dc.SelectFont(old);
+    if (!ink.IsEmpty())
+        set = {call.args[0] + ink.left, call.args[1] + ink.top, call.args[0] + ink.right, call.args[1] + ink.bottom};
     return set.left < set.right && set.top < set.bottom && !Outside(set, sheet);
 }
 
 // The body glyphs of one drawn unit that the Dc shows whole inside the page.
-void CountBodyGlyphs(const RecordingDc& dc, const WinRect& page, const std::vector<TGlyph>& body, bool marks,
+void CountBodyGlyphs(RecordingDc& dc, const WinRect& page, const std::vector<TGlyph>& body, bool marks,
                      CharCounts& drawn)
 {
     std::multimap<std::tuple<QString, int32_t, int32_t>, bool> shown;
     for (const DcCall& call : dc.Calls())
         if (call.kind == DcCall::TextOut)
-            shown.emplace(std::make_tuple(call.text, call.args[0], call.args[1]), Whole(call, page));
+            shown.emplace(std::make_tuple(call.text, call.args[0], call.args[1]), Whole(dc, call, page));
     for (const TGlyph& glyph : body) {
         const auto it = shown.find(std::make_tuple(glyph.text, glyph.x, glyph.y));
         if (it == shown.end())
@@ -366,7 +372,10 @@ TPipelineRun RunPipeline(const QString& text, TParaSet& set, bool twoPage,
     view.CalcPageExtent();
     view.ZoomFactor = 1.0;
     view.ApplyZoom();
+    // Marks are set by their ink: in the synthetic faces every mark is a
+    // full cell of ink, which no half cell holds.
     RecordingDc dc;
+    dc.UseInstalledFaces();
     std::vector<TGlyph> body;
     view.BodyGlyphLog = &body;
     const bool marks = DrawsMarks();
