@@ -1,6 +1,7 @@
 // A text opened in the window and printed into a PDF file in each edition:
 // the PDF is text, not pictures of it. pdftotext of every sheet gives every
-// Han character of the sheet's pages.
+// Han character of the sheet's pages, and of a whole sample every
+// punctuation mark of its text that the punctuation mode draws.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,6 +13,9 @@
 #include "app/printing/BookPrinting.h"
 #include "app/view/CollatorView.h"
 #include "foundation/FoundationGlobals.h"
+#include "foundation/params/PunctuationMarks.h"
+#include "typeset/TypesetGlobals.h"
+#include "render/PageRenderer.h"
 #include "render/RenderGlobals.h"
 #include "render/pipeline/ShownPages.h"
 #include "support/Editions.h"
@@ -53,6 +57,57 @@ QString SheetText(const QString& pdf, int sheet)
     const QString number = QString::number(sheet);
     process.start(u"pdftotext"_s, {u"-f"_s, number, u"-l"_s, number, pdf, u"-"_s});
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The punctuation marks of a text outside its 【…】 tags, counted in
+// their horizontal forms; the vertical editions set their book-title
+// brackets as side lines, not as marks, and VellumorVert sets no side or
+// head notes.
+Counts TextMarks(const QString& text, EditionKind edition)
+{
+    const bool vertical = edition != EditionKind::Horizontal;
+    QString body = text;
+    if (edition == EditionKind::Vertical)
+        body.remove(QRegularExpression(u"【(CP|MP)[^】]*】.*?【-(CP|MP)】"_s));
+    body.remove(QRegularExpression(u"【[^】]*】"_s));
+    Counts counts;
+    for (const QChar c : body) {
+        if (!IsPunctMark(c.unicode()) || c.isSpace())
+            continue;
+        if (vertical && (IsBookTitleMark(c.unicode()) ||
+                         IsBookTitleMark(VerticalDrawingForm(c.unicode())) || c == u'〈' || c == u'〉'))
+            continue;
+        ++counts[c.unicode()];
+    }
+    return counts;
+}
+
+// The marks of a printed text, each counted as the horizontal mark of the
+// text whose vertical form it is.
+Counts PrintedMarks(const QString& printed, const Counts& wanted)
+{
+    std::map<char16_t, char16_t> horizontal;
+    for (const auto& [c, n] : wanted) {
+        QString form{QChar(c)};
+        ToVerticalPunct(form);
+        horizontal[VerticalDrawingForm(form[0].unicode())] = c;
+        horizontal[form[0].unicode()] = c;
+        horizontal[c] = c;
+    }
+    Counts counts;
+    for (const QChar c : printed)
+        if (const auto it = horizontal.find(c.unicode()); it != horizontal.end())
+            ++counts[it->second];
+    return counts;
+}
+
+QString DocumentText(const QString& pdf)
+{
+    QProcess process;
+    process.start(u"pdftotext"_s, {pdf, u"-"_s});
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -100,6 +155,43 @@ TEST_P(PrintedText, EverySheetGivesItsPagesCharacters)
         for (const auto& [c, n] : wanted)
             EXPECT_GE(found[c], n) << "sheet " << sheet + 1 << ": " << QString(QChar(c)).toStdString();
     }
+}
+
+// The samples printed whole: closing marks that the line-end rules pull
+// onto a full column are on the paper, not past its edge. A sample whose
+// style drops or moves marks (no full punctuation) is left out.
+TEST_P(PrintedText, EveryMarkOfASampleIsPrinted)
+{
+    int32_t checked = 0;
+    for (const char* name : {"sample.txt", "vertical.txt", "horizontal.txt"}) {
+        SCOPED_TRACE(name);
+        // A fresh window each time: the text before asks no save question.
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(window->OpenText(QStringLiteral(VELLUMOR_SAMPLES "/") + QString::fromLatin1(name)));
+        const TBiaoDianType mode = PageRenderer::PunctuationMode();
+        if (mode != TBiaoDianType::PUTONG && mode != TBiaoDianType::ZHINENG)
+            continue;
+        QString source;
+        for (const QString& line : g_TextLines)
+            source += line + u'\n';
+        const Counts wanted = TextMarks(source, GetParam());
+        ASSERT_FALSE(wanted.empty());
+        const int32_t sheets = GetShownPageCount();
+        const QString pdfPath = dir.filePath(u"sample.pdf"_s);
+        {
+            QPdfWriter pdf(pdfPath);
+            PreparePdfWriter(pdf);
+            ASSERT_EQ(PrintBookUnits(window->View(), pdf, 1, sheets), sheets);
+        }
+        const Counts found = PrintedMarks(DocumentText(pdfPath), wanted);
+        for (const auto& [c, n] : wanted) {
+            const auto at = found.find(c);
+            EXPECT_GE(at == found.end() ? 0 : at->second, n) << QString(QChar(c)).toStdString();
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "no sample draws full punctuation";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEditions, PrintedText,
