@@ -194,7 +194,7 @@ QPoint HorizontalDrawing::PlaceGlyphs(PageRenderer& view, Dc& dc, QStringView te
             if (over > 0)
                 back.now = std::max(0, back.now - over * 100);
         }
-        const int32_t cell = !picture && IsAscii(glyph) ? pitch / 2 : advance - view.ExtraSpacing;
+        const int32_t cell = !picture && IsAscii(glyph) ? pitch / 2 : advance - view.ExtraSpacing - back.now;
         view.CellReach = std::max(view.CellReach, Sum(x, cell));
         if (view.HitIndex >= 0 && size_t(view.HitIndex) < view.HitFlags.size())
             view.DrawHitHighlight(dc, placed);

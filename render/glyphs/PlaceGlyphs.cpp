@@ -235,9 +235,12 @@ QPoint RenderEdition::PlaceGlyphs(PageRenderer& view, Dc& dc, QStringView text, 
         } else if (readingMark) {
             MoveTo(placed, PlaceReadingMark(view, dc, placed, previous, previousAt, width, x, y - pitch, y));
         }
+        // A half-height mark takes the upper half of its cell: the column
+        // may end below it.
+        const int32_t reach = StepDown(y, cell - lift.now);
         if (!readingMark)
-            view.CellReach = std::max(view.CellReach, StepDown(y, cell));
-        if (BeyondTheFrame(view, StepDown(y, cell))) {
+            view.CellReach = std::max(view.CellReach, reach);
+        if (BeyondTheFrame(view, reach)) {
             // A line lengthened past its box (by an edit of the page) is cut
             // at the frame; the edit pane marks it.
             NoteCutLine(view);

@@ -36,6 +36,8 @@ PieceGlyphs CountPieceGlyphs(QStringView text)
 
 // The most a column is tightened: half a cell per glyph.
 constexpr int32_t kMostSqueezeParts = 2;
+// Dry runs of one piece; each leaves a fraction of the overflow before it.
+constexpr int32_t kMostLooks = 6;
 
 }  // namespace
 
@@ -102,9 +104,10 @@ void PageRenderer::SqueezeIntoRoom(Dc& dc, int32_t centre, int32_t pitch, QStrin
     const int64_t roomEnd = drawing.RoomEnd(*this);
     const int64_t cell = std::max(drawing.CellAlong(CurFontPair->TEXT_FONT), 1);
     const int32_t spacing = ExtraSpacing;
-    // The tightening lands on every glyph but the walk's half cells and
-    // spacings round: a second look makes up what the first missed.
-    for (int32_t look = 0; look < 3; ++look) {
+    // The tightening lands on the glyphs that advance (not on title marks
+    // or marks set into a cell) and the walk's half cells round: each
+    // further look makes up what the one before missed.
+    for (int32_t look = 0; look < kMostLooks; ++look) {
         const int64_t over = int64_t(ReachOfPiece(dc, centre, pitch, text, x, y)) - roomEnd;
         if (over <= 0)
             return;
