@@ -3,6 +3,7 @@
 // tighter to end within the room instead of past the frame.
 #include <algorithm>
 #include <climits>
+#include <tuple>
 
 #include "foundation/params/FontStyle.h"
 #include "foundation/params/PunctuationMarks.h"
@@ -52,44 +53,24 @@ int32_t RenderEdition::CellAlong(const TFontStyle& font) const { return font.WOR
 int32_t PageRenderer::ReachOfPiece(Dc& dc, int32_t centre, int32_t pitch, QStringView text, int32_t x, int32_t y)
 {
     // What the walk changes, put back after it.
-    const int32_t hitIndex = HitIndex;
-    const bool insideBookTitle = InsideBookTitle;
-    const bool insideChapterTitle = InsideChapterTitle;
-    const bool deferPunctLift = DeferPunctLift;
-    const int32_t lastPitch = LastPitch;
-    const int32_t cellReach = CellReach;
+    const auto walkState = [this] {
+        return std::tie(HitIndex, InsideBookTitle, InsideChapterTitle, DeferPunctLift, LastPitch, CellReach, CurFont,
+                        CornerRadius, HalfKind, RunFontName, RunFitParam, RunQdMark, CurrentBatch, BodyGlyphLog);
+    };
+    const auto saved = std::apply([](const auto&... field) { return std::make_tuple(field...); }, walkState());
     const size_t cutLines = CutLines.size();
-    const TFontStyle font = CurFont;
-    const int32_t cornerRadius = CornerRadius;
-    const int32_t halfKind = HalfKind;
-    const QString runFontName = RunFontName, runFitParam = RunFitParam, runQdMark = RunQdMark;
-    TGlyphBatch* const batch = CurrentBatch;
-    std::vector<TGlyph>* const log = BodyGlyphLog;
-    BodyGlyphLog = nullptr;
 
     TGlyphBatch scratch;
     CurrentBatch = &scratch;
+    BodyGlyphLog = nullptr;
     CellReach = INT32_MIN;
     MeasuringDc measuring(dc);
     measuring.SelectFont(dc.State().font);
     DrawStyledString(measuring, centre, pitch, text, x, y);
     const int32_t reach = CellReach;
 
-    HitIndex = hitIndex;
-    InsideBookTitle = insideBookTitle;
-    InsideChapterTitle = insideChapterTitle;
-    DeferPunctLift = deferPunctLift;
-    LastPitch = lastPitch;
-    CellReach = cellReach;
+    walkState() = saved;
     CutLines.resize(cutLines);
-    CurFont = font;
-    CornerRadius = cornerRadius;
-    HalfKind = halfKind;
-    RunFontName = runFontName;
-    RunFitParam = runFitParam;
-    RunQdMark = runQdMark;
-    CurrentBatch = batch;
-    BodyGlyphLog = log;
     return reach;
 }
 
