@@ -99,11 +99,32 @@ bool DrawsMarks()
     return mode == TBiaoDianType::PUTONG || mode == TBiaoDianType::ZHINENG;
 }
 
+// 【 and 】 open and close tags, or stand as text where no tag may: the
+// text alone does not say which.
+bool IsTagBracket(char16_t c) { return c == u'【' || c == u'】'; }
+
 void CountDrawable(QStringView text, bool marks, CharCounts& counts)
 {
     for (const QChar c : text)
-        if (IsHan(c.unicode()) || (marks && IsPunctMark(c.unicode())))
+        if (IsHan(c.unicode()) || (marks && IsPunctMark(c.unicode()) && !IsTagBracket(c.unicode())))
             ++counts[c.unicode()];
+}
+
+// Whether a font's characters keep within their cells, and the columns of
+// a box of fixed pitch are as wide as its characters: a larger face spills
+// its ink over the cells beside it and, at a page's edge, off the page.
+bool FitsItsCells(const TFontStyle& font)
+{
+    return font.SIZE <= font.WORD_HEIGHT && font.WIDTH <= font.WORD_WIDTH;
+}
+
+bool FontsFitTheirCells(const TStyle& style)
+{
+    const TBoxSize& box = style.TEXT_BOX.size;
+    const TFontPair& fonts = style.TEXT_BOX.MFONT_GROUP;
+    const bool fixedPitch = g_Edition->Kind() == EditionKind::Woodblock;
+    return FitsItsCells(fonts.TEXT_FONT) && FitsItsCells(fonts.ZHU_FONT) &&
+           (!fixedPitch || box.BOX_WIDTH / std::max(box.LINES, 1) >= fonts.TEXT_FONT.WORD_WIDTH);
 }
 
 // The characters of a text (its 【…】 tags left out) that the columns draw,
@@ -272,7 +293,11 @@ std::optional<TPipelineRun> RunPipelineInput(const QByteArray& input)
     ComputeStylePageSize(style, display);
     if (FindLayoutFault(style))
         return std::nullopt;
-    return RunPipeline(in.TakeText(), set, twoPage);
+    const bool fit = FontsFitTheirCells(style);
+    TPipelineRun run = RunPipeline(in.TakeText(), set, twoPage);
+    if (!fit)
+        run.undrawn.clear();  // characters drawn larger than their cells may spill off the page
+    return run;
 }
 
 QString PipelineFault(const TPipelineRun& run)
