@@ -101,7 +101,20 @@ bool DrawsMarks()
 
 // 【 and 】 open and close tags, or stand as text where no tag may: the
 // text alone does not say which.
-bool IsTagBracket(char16_t c) { return c == u'【' || c == u'】'; }
+bool IsTagBracket(char16_t c) { return c == u'【' || c == u'】' || c == u'︻' || c == u'︼'; }
+
+// A surrogate without its pair: the glyph walk joins it to the unit after
+// it, whatever that is.
+bool HoldsLoneSurrogate(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return true;
+    }
+    return false;
+}
 
 void CountDrawable(QStringView text, bool marks, CharCounts& counts)
 {
@@ -159,15 +172,23 @@ CharCounts TextCharacters(const QString& text, bool marks)
 // A recorded glyph whose ink lies whole inside the sheet (the page less
 // its border), where the sheet's clip cuts none of it (a mark's own clip
 // trims only the empty part of its cell). The ink is the face's where the
-// Dc takes the installed faces, else the synthetic cell.
+// Dc takes the installed faces, else the synthetic cell; ink that a face
+// draws a pixel or two past its em square is the face's, not the page's.
 bool Whole(RecordingDc& dc, const DcCall& call, const WinRect& sheet)
 {
-    WinRect set = GlyphCell(call, false);
+    const WinRect cell = GlyphCell(call, false);
     const DcFont old = dc.SelectFont(call.state.font);
     const WinRect ink = dc.GetInkBox(call.text);
     dc.SelectFont(old);
-    if (!ink.IsEmpty())
-        set = {call.args[0] + ink.left, call.args[1] + ink.top, call.args[0] + ink.right, call.args[1] + ink.bottom};
+    WinRect set = cell;
+    if (!ink.IsEmpty()) {
+        const WinRect drawn{call.args[0] + ink.left, call.args[1] + ink.top, call.args[0] + ink.right,
+                            call.args[1] + ink.bottom};
+        set = {std::max(drawn.left, cell.left), std::max(drawn.top, cell.top), std::min(drawn.right, cell.right),
+               std::min(drawn.bottom, cell.bottom)};
+        if (set.left >= set.right || set.top >= set.bottom)
+            set = drawn;
+    }
     return set.left < set.right && set.top < set.bottom && !Outside(set, sheet);
 }
 
@@ -420,7 +441,7 @@ TPipelineRun RunPipeline(const QString& text, TParaSet& set, bool twoPage,
     // A spacing of no cells sets its whole run over one cell, each
     // character on the others.
     static const QRegularExpression noCells(QStringLiteral("【ZJ0*】"));
-    if (run.textHan >= 0 && !text.contains(noCells))
+    if (run.textHan >= 0 && !text.contains(noCells) && !HoldsLoneSurrogate(text))
         run.undrawn = FirstUndrawn(TextCharacters(text, marks), drawn);
     g_CurrentPages = nullptr;
     g_CurrentParaSet = nullptr;
