@@ -177,6 +177,8 @@ CharCounts TextCharacters(const QString& text, bool marks)
 bool Whole(RecordingDc& dc, const DcCall& call, const WinRect& sheet)
 {
     const WinRect cell = GlyphCell(call, false);
+    if (cell.left < cell.right && cell.top < cell.bottom && !Outside(cell, sheet))
+        return true;  // the ink within the cell is inside as well
     const DcFont old = dc.SelectFont(call.state.font);
     const WinRect ink = dc.GetInkBox(call.text);
     dc.SelectFont(old);
