@@ -136,7 +136,9 @@ bool FontsFitTheirCells(const TStyle& style)
     const TBoxSize& box = style.TEXT_BOX.size;
     const TFontPair& fonts = style.TEXT_BOX.MFONT_GROUP;
     const bool fixedPitch = g_Edition->Kind() == EditionKind::Woodblock;
+    // A cell longer than a column or line never fits in one.
     return FitsItsCells(fonts.TEXT_FONT) && FitsItsCells(fonts.ZHU_FONT) &&
+           fonts.TEXT_FONT.WORD_HEIGHT <= box.BOX_HEIGHT && fonts.TEXT_FONT.WORD_WIDTH <= box.BOX_WIDTH &&
            (!fixedPitch || box.BOX_WIDTH / std::max(box.LINES, 1) >= fonts.TEXT_FONT.WORD_WIDTH);
 }
 
@@ -441,8 +443,10 @@ TPipelineRun RunPipeline(const QString& text, TParaSet& set, bool twoPage,
                         body, marks, drawn);
     }
     // A spacing of no cells sets its whole run over one cell, each
-    // character on the others.
-    static const QRegularExpression noCells(QStringLiteral("【ZJ0*】"));
+    // character on the others; one of tens of thousands of cells makes
+    // each cell longer than any column, and sets a mark pulled after one
+    // past the page.
+    static const QRegularExpression noCells(QStringLiteral("【ZJ(0*|\\d{5,})】"));
     if (run.textHan >= 0 && !text.contains(noCells) && !HoldsLoneSurrogate(text))
         run.undrawn = FirstUndrawn(TextCharacters(text, marks), drawn);
     g_CurrentPages = nullptr;
