@@ -103,13 +103,32 @@ Counts PrintedMarks(const QString& printed, const Counts& wanted)
     return counts;
 }
 
+// The text of a PDF that stands whole on its pages: a glyph reaching past
+// the paper's edge is cut there, and does not count.
 QString DocumentText(const QString& pdf)
 {
     QProcess process;
-    process.start(u"pdftotext"_s, {pdf, u"-"_s});
+    process.start(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
     if (!process.waitForFinished(120000) || process.exitCode() != 0)
         return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
+    const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression pageBox(uR"re(<page width="([\d.]+)" height="([\d.]+)")re"_s);
+    static const QRegularExpression wordBox(
+        uR"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>)re"_s);
+    QString text;
+    double width = 0, height = 0;
+    static const QRegularExpression pieces(uR"re(<page [^>]*>|<word [^>]*>[^<]*</word>)re"_s);
+    for (const QRegularExpressionMatch& m : pieces.globalMatch(boxes)) {
+        if (const QRegularExpressionMatch page = pageBox.match(m.captured(0)); page.hasMatch()) {
+            width = page.captured(1).toDouble();
+            height = page.captured(2).toDouble();
+        } else if (const QRegularExpressionMatch word = wordBox.match(m.captured(0)); word.hasMatch()) {
+            if (word.captured(1).toDouble() >= 0 && word.captured(2).toDouble() >= 0 &&
+                word.captured(3).toDouble() <= width && word.captured(4).toDouble() <= height)
+                text += word.captured(5);
+        }
+    }
+    return text;
 }
 
 class PrintedText : public MainWindowFixture, public ::testing::WithParamInterface<EditionKind> {
@@ -193,6 +212,33 @@ TEST_P(PrintedText, EveryMarkOfASampleIsPrinted)
     }
     if (checked == 0)
         GTEST_SKIP() << "no sample of this program draws full punctuation";
+}
+
+// Runs of 天 that fill a column or line exactly at one of their lengths,
+// then closing marks: the line-end rules pull them onto the full column,
+// and the paper shows them.
+TEST_P(PrintedText, MarksPulledOntoAFullColumnArePrinted)
+{
+    QString text = u"\uFEFF"_s;
+    for (int n = 20; n <= 45; ++n)
+        text += QString(n, u'天') + (n % 2 == 0 ? u"德。」皆自明也。\n"_s : u"德，皆自明也。\n"_s);
+    ASSERT_TRUE(window->OpenText(WriteText(u"滿行.txt"_s, text)));
+    const TBiaoDianType mode = PageRenderer::PunctuationMode();
+    if (mode != TBiaoDianType::PUTONG && mode != TBiaoDianType::ZHINENG)
+        GTEST_SKIP() << "this program's default style draws no full punctuation";
+    const int32_t sheets = GetShownPageCount();
+    const QString pdfPath = dir.filePath(u"full.pdf"_s);
+    {
+        QPdfWriter pdf(pdfPath);
+        PreparePdfWriter(pdf);
+        ASSERT_EQ(PrintBookUnits(window->View(), pdf, 1, sheets), sheets);
+    }
+    const Counts wanted = TextMarks(text, GetParam());
+    const Counts found = PrintedMarks(DocumentText(pdfPath), wanted);
+    for (const auto& [c, n] : wanted) {
+        const auto at = found.find(c);
+        EXPECT_EQ(at == found.end() ? 0 : at->second, n) << QString(QChar(c)).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEditions, PrintedText,
