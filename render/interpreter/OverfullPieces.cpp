@@ -93,10 +93,10 @@ void PageRenderer::SqueezeIntoRoom(Dc& dc, int32_t centre, int32_t pitch, QStrin
         if (over <= 0)
             return;
         // The typesetter fills a column past its room by the closing marks
-        // it pulls onto it, and by the cell a raised head is given where
-        // the drawing raises nothing; a column longer still was lengthened
-        // by an edit, and the frame cuts it.
-        if (look == 0 && over > std::max(piece.trailingMarks, 1) * cell)
+        // it pulls onto it and by the cell a raised head is given where the
+        // drawing raises nothing; a column longer still was lengthened by
+        // an edit, and the frame cuts it.
+        if (look == 0 && over > (piece.trailingMarks + 1) * cell)
             return;
         const int64_t tighter = std::max<int64_t>((over + piece.count - 1) / piece.count, 1);
         if (int64_t(spacing) - ExtraSpacing + tighter > cell / kMostSqueezeParts)
