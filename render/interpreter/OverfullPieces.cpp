@@ -98,7 +98,9 @@ void PageRenderer::SqueezeIntoRoom(Dc& dc, int32_t centre, int32_t pitch, QStrin
         // an edit, and the frame cuts it.
         if (look == 0 && over > (piece.trailingMarks + 1) * cell)
             return;
-        const int64_t tighter = std::max<int64_t>((over + piece.count - 1) / piece.count, 1);
+        // Each glyph but the last comes nearer the next; the last keeps its cell.
+        const int64_t gaps = std::max(piece.count - 1, 1);
+        const int64_t tighter = std::max<int64_t>((over + gaps - 1) / gaps, 1);
         if (int64_t(spacing) - ExtraSpacing + tighter > cell / kMostSqueezeParts)
             return;
         ExtraSpacing = int32_t(ExtraSpacing - tighter);

@@ -136,9 +136,11 @@ bool FontsFitTheirCells(const TStyle& style)
     const TBoxSize& box = style.TEXT_BOX.size;
     const TFontPair& fonts = style.TEXT_BOX.MFONT_GROUP;
     const bool fixedPitch = g_Edition->Kind() == EditionKind::Woodblock;
-    // A cell longer than a column or line never fits in one.
-    return FitsItsCells(fonts.TEXT_FONT) && FitsItsCells(fonts.ZHU_FONT) &&
-           fonts.TEXT_FONT.WORD_HEIGHT <= box.BOX_HEIGHT && fonts.TEXT_FONT.WORD_WIDTH <= box.BOX_WIDTH &&
+    // A column or line of a single cell has no room to squeeze a mark
+    // pulled onto it into, and a longer cell never fits.
+    const int64_t height = fonts.TEXT_FONT.WORD_HEIGHT, width = fonts.TEXT_FONT.WORD_WIDTH;
+    return FitsItsCells(fonts.TEXT_FONT) && FitsItsCells(fonts.ZHU_FONT) && 2 * height <= box.BOX_HEIGHT &&
+           2 * width <= box.BOX_WIDTH &&
            (!fixedPitch || box.BOX_WIDTH / std::max(box.LINES, 1) >= fonts.TEXT_FONT.WORD_WIDTH);
 }
 
