@@ -115,6 +115,14 @@ public:
     void DrawTextLines(Dc& dc, int32_t centreX, int32_t pitch, QStringView column, int32_t x, int32_t y);
     // The piece without its line tags; sets RaisedColumn, HeadOffset and ExtraSpacing.
     QString ParseLineTags(QStringView piece);
+    // A body piece that the closing marks pulled onto its column (or line)
+    // carry past the room's end: ExtraSpacing shrinks so that the piece,
+    // drawn from (x, y), ends within the room. A piece an edit lengthened
+    // further is left as it is (the frame cuts it).
+    void SqueezeIntoRoom(Dc& dc, int32_t centre, int32_t pitch, QStringView text, int32_t x, int32_t y);
+    // How far the cells of the piece drawn from (x, y) would reach along
+    // its column or line; nothing is drawn and the state is kept.
+    int32_t ReachOfPiece(Dc& dc, int32_t centre, int32_t pitch, QStringView text, int32_t x, int32_t y);
     // The longest side a page may have, at the zoom.
     int32_t LongestPageLength() const;
     // A length a file brings (a line tag's offset or spacing), held to the
@@ -220,8 +228,15 @@ public:
     bool InsideChapterTitle = false;
     bool DeferPunctLift = false;
     int32_t LastPitch = 0;
+    // The farthest end along its column (y) or line (x) of the glyph cells
+    // placed so far; the glyph walks push it on.
+    int32_t CellReach = 0;
     int32_t HitIndex = 0;
     std::vector<int32_t> HitFlags;
+    // When set, every glyph of the body columns given to the Dc or to a
+    // batch, as it will be drawn: the checks of whole runs follow each
+    // character of a text onto the page with it.
+    std::vector<TGlyph>* BodyGlyphLog = nullptr;
     OwningList<TGlyphBatch> GlyphBatches;
     TGlyphBatch* CurrentBatch = nullptr;
 

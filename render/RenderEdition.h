@@ -18,6 +18,7 @@
 class Dc;
 class PageRenderer;
 struct PageRects;
+struct TFontStyle;
 struct TGlyph;
 struct TPageItem;
 struct TStyle;
@@ -68,6 +69,11 @@ public:
     virtual QPoint PlaceGlyphs(PageRenderer& renderer, Dc& dc, QStringView text, int32_t kind, int32_t advance,
                                int32_t width, int32_t pitch, int32_t x, int32_t y) const;
     virtual void DrawHitHighlight(PageRenderer& renderer, Dc& dc, const TGlyph& glyph) const;
+    // Where the room of a body column (its foot, y) or line (its end, x)
+    // ends on the page being drawn; INT32_MAX when there is no frame.
+    virtual int32_t RoomEnd(const PageRenderer& renderer) const;
+    // The length of a text-font cell along a column or line.
+    virtual int32_t CellAlong(const TFontStyle& font) const;
 
     // Special-format runs.
     virtual QPoint DrawBoxedRun(PageRenderer& renderer, Dc& dc, QStringView text, int32_t kind, const QString& name,

@@ -2,6 +2,7 @@
 // in their advance and aligned across the line, punctuation nudged into
 // its half of the cell.
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -193,6 +194,8 @@ QPoint HorizontalDrawing::PlaceGlyphs(PageRenderer& view, Dc& dc, QStringView te
             if (over > 0)
                 back.now = std::max(0, back.now - over * 100);
         }
+        const int32_t cell = !picture && IsAscii(glyph) ? pitch / 2 : advance - view.ExtraSpacing - back.now;
+        view.CellReach = std::max(view.CellReach, Sum(x, cell));
         if (view.HitIndex >= 0 && size_t(view.HitIndex) < view.HitFlags.size())
             view.DrawHitHighlight(dc, placed);
         if (picture)
@@ -210,3 +213,11 @@ QPoint HorizontalDrawing::PlaceGlyphs(PageRenderer& view, Dc& dc, QStringView te
     }
     return QPoint(x, y);
 }
+
+int32_t HorizontalDrawing::RoomEnd(const PageRenderer& view) const
+{
+    const WinRect& frame = view.FrameRect;
+    return frame.right > frame.left ? frame.right - view.ScaledStyle.IN_BORDER : INT32_MAX;
+}
+
+int32_t HorizontalDrawing::CellAlong(const TFontStyle& font) const { return font.WORD_WIDTH; }

@@ -88,7 +88,9 @@ void HorizontalDrawing::DrawTextLines(PageRenderer& view, Dc& dc, int32_t centre
 {
     for (const QString& piece : SplitAtLineTags(line)) {
         const QString text = view.ParseLineTags(piece);
-        if (!text.isEmpty())
-            view.DrawStyledString(dc, centreY, lineSize, text, x + view.HeadOffset, y);
+        if (text.isEmpty())
+            continue;
+        view.SqueezeIntoRoom(dc, centreY, lineSize, text, x + view.HeadOffset, y);
+        view.DrawStyledString(dc, centreY, lineSize, text, x + view.HeadOffset, y);
     }
 }

@@ -50,6 +50,8 @@ void PageRenderer::DrawGlyph(Dc& dc, TGlyph glyph, int32_t kind)
         glyph.y += oldLeading - 2 * CurFont.internalLeading;
         RunFontName = kPictureRunName;  // drawn at once, in this face
     }
+    if (BodyGlyphLog && LineKind == LineKinds::Body)
+        BodyGlyphLog->push_back(glyph);
     const TBiaoDianType mode = PunctuationMode();
     if ((mode == TBiaoDianType::JUDOU || mode == TBiaoDianType::JUDIAN) &&
         (glyph.text == u"。" || glyph.text == u"、")) {

@@ -86,9 +86,7 @@ HalfCellLift LiftAfter(TBiaoDianType mode, const TFontStyle& font, const std::ve
 // inner line (pages only: a column drawn on its own has no frame).
 bool BeyondTheFrame(const PageRenderer& view, int32_t bottom)
 {
-    const WinRect& frame = view.FrameRect;
-    return view.LineKind == LineKinds::Body && frame.bottom > frame.top &&
-           bottom > frame.bottom - view.ScaledStyle.IN_BORDER;
+    return view.LineKind == LineKinds::Body && bottom > CurrentDrawing().RoomEnd(view);
 }
 
 // The next position down a run, held far past the sheet.
@@ -166,7 +164,10 @@ QPoint RenderEdition::PlaceGlyphs(PageRenderer& view, Dc& dc, QStringView text, 
         return QPoint(x, y);
     const TFontStyle& font = view.CurFont;
     const TBiaoDianType mode = PageRenderer::PunctuationMode();
-    QPoint align = view.AlignInCell(width, advance);
+    // Centred in the cell itself: the spacing a count tag spreads goes
+    // between the glyphs, and the last ends at the foot of the column.
+    const int32_t cell = advance - view.ExtraSpacing;
+    QPoint align = view.AlignInCell(width, cell);
     if (view.LineKind == LineKinds::SideNote)  // side notes hug the column's right edge
         align.setX(width + (font.ALIGN == FontAlign::MOVE ? font.move : 0) - font.WORD_WIDTH);
     const int32_t dx = align.x();
@@ -222,7 +223,7 @@ QPoint RenderEdition::PlaceGlyphs(PageRenderer& view, Dc& dc, QStringView text, 
         TGlyph placed{DrawnInColumn(glyph), (x + ox + dx + NarrowGlyphShift(dc, font, glyph)) / 100,
                       (y + dy - oy) / 100};
         if (!picture && IsFullMode(mode)) {
-            const EmSquare em{x + ox + dx, y + (advance - font.SIZE) / 2 - oy, EmWidth(font), font.SIZE};
+            const EmSquare em{x + ox + dx, y + (cell - font.SIZE) / 2 - oy, EmWidth(font), font.SIZE};
             // Its cell, narrowed to clear the ink of the characters around it
             // (some faces reach a little beyond their cells).
             WinRect cell{x / 100, y / 100, (x + width) / 100, (y + pitch - lift.now) / 100};
@@ -234,7 +235,12 @@ QPoint RenderEdition::PlaceGlyphs(PageRenderer& view, Dc& dc, QStringView text, 
         } else if (readingMark) {
             MoveTo(placed, PlaceReadingMark(view, dc, placed, previous, previousAt, width, x, y - pitch, y));
         }
-        if (BeyondTheFrame(view, y + advance)) {
+        // A half-height mark takes the upper half of its cell: the column
+        // may end below it.
+        const int32_t reach = StepDown(y, cell - lift.now);
+        if (!readingMark)
+            view.CellReach = std::max(view.CellReach, reach);
+        if (BeyondTheFrame(view, reach)) {
             // A line lengthened past its box (by an edit of the page) is cut
             // at the frame; the edit pane marks it.
             NoteCutLine(view);
@@ -251,7 +257,7 @@ QPoint RenderEdition::PlaceGlyphs(PageRenderer& view, Dc& dc, QStringView text, 
         if (IsFullMode(mode) && (view.InsideBookTitle || view.InsideChapterTitle))
             view.DrawSideLine(dc, placed);
         if (!view.RunQdMark.isEmpty() && !IsMark(glyph))
-            view.DrawEmphasisMarks(dc, advance, width, x, y);
+            view.DrawEmphasisMarks(dc, cell, width, x, y);
         previous = picture || IsMark(glyph) ? QString() : placed.text;
         previousAt = QPoint(placed.x, placed.y);
 

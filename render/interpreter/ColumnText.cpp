@@ -25,7 +25,9 @@ void RenderEdition::DrawTextLines(PageRenderer& view, Dc& dc, int32_t centreX, i
         if (text.isEmpty())
             continue;
         const int32_t raise = view.RaisedColumn && view.CurFontPair ? view.CurFontPair->TEXT_FONT.WORD_HEIGHT : 0;
-        view.DrawStyledString(dc, centreX, pitch, text, x, y - raise + view.HeadOffset);
+        const int32_t top = y - raise + view.HeadOffset;
+        view.SqueezeIntoRoom(dc, centreX, pitch, text, x, top);
+        view.DrawStyledString(dc, centreX, pitch, text, x, top);
     }
 }
 

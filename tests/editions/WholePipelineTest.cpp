@@ -70,6 +70,21 @@ TEST_P(WholePipeline, TextsOfTheFaultsKeepTheirPagesCharactersAndGlyphs)
         }
 }
 
+// Closing marks that the line-end rules pull onto a full column (or line)
+// are drawn inside the page with the rest of it, whatever the column's
+// length: the run before them fills it exactly at one of these lengths
+// (37 in a vertical column, 29 in a horizontal line of the default style).
+TEST_P(WholePipeline, MarksPulledOntoAFullColumnAreDrawnInsideThePage)
+{
+    for (int32_t n = 10; n <= 45; ++n)
+        for (const QString& tail : {u"德。」皆自明也。"_s, u"德，皆自明也。"_s, u"德？」』皆自明也。"_s}) {
+            const QString text = QString(n, u'天') + tail;
+            TParaSet set;
+            const TPipelineRun run = RunPipeline(text, set, false);
+            EXPECT_EQ(PipelineFault(run).toStdString(), "") << n << " " << tail.toStdString();
+        }
+}
+
 // A damaged volume's lines may carry any offsets, spacings and lengths:
 // their glyphs are set as far as a page side off the page, and the sheet's
 // clip hides every one of them.

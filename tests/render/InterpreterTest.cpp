@@ -34,8 +34,8 @@ TEST_F(Interpreter, LineTagsPlaceThePiece)
         {"<M=2147483647>甲", 1.0, {{"甲", kMainX, 10100}}},
         {"<P=2147483647>甲", 1.0, {{"甲", kMainX, 10100}}},
         {"<M=-2147483648>甲", 4.0, {{"甲", kMainX, 100 - 40000}}},
-        // (each glyph in the middle of its widened cell)
-        {"<T=2,0,2147483647>甲乙", 1.0, {{"甲", kMainX, 5100}, {"乙", kMainX, 15120}}},
+        // (the spacing goes between the glyphs, each in its own cell)
+        {"<T=2,0,2147483647>甲乙", 1.0, {{"甲", kMainX, 100}, {"乙", kMainX, 10120}}},
     };
     for (const Case& c : cases) {
         dc.ClearCalls();

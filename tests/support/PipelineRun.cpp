@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <tuple>
 #include <utility>
 
 #include <QRegularExpression>
@@ -9,6 +11,7 @@
 #include "foundation/FoundationGlobals.h"
 #include "foundation/Edition.h"
 #include "foundation/params/LayoutRanges.h"
+#include "foundation/params/PunctuationMarks.h"
 #include "foundation/params/Style.h"
 #include "platform/RecordingDc.h"
 #include "render/PageRenderer.h"
@@ -82,6 +85,150 @@ void CheckGlyphs(const RecordingDc& dc, const WinRect& page, int32_t shown, TPip
                                    .arg(page.right)
                                    .arg(page.bottom);
     }
+}
+
+// Characters by how often they are in a text or drawn.
+using CharCounts = std::map<char16_t, int32_t>;
+
+// The vertical editions switch title side lines at these and draw nothing.
+bool IsTitleSwitch(char16_t c) { return c == u'︽' || c == u'︾' || c == u'︿' || c == u'﹀'; }
+
+bool DrawsMarks()
+{
+    const TBiaoDianType mode = PageRenderer::PunctuationMode();
+    return mode == TBiaoDianType::PUTONG || mode == TBiaoDianType::ZHINENG;
+}
+
+// 【 and 】 open and close tags, or stand as text where no tag may: the
+// text alone does not say which.
+bool IsTagBracket(char16_t c) { return c == u'【' || c == u'】' || c == u'︻' || c == u'︼'; }
+
+// A surrogate without its pair: the glyph walk joins it to the unit after
+// it, whatever that is.
+bool HoldsLoneSurrogate(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+void CountDrawable(QStringView text, bool marks, CharCounts& counts)
+{
+    for (const QChar c : text)
+        if (IsHan(c.unicode()) || (marks && IsPunctMark(c.unicode()) && !IsTagBracket(c.unicode())))
+            ++counts[c.unicode()];
+}
+
+// Whether a font's characters keep within their cells, and the columns of
+// a box of fixed pitch are as wide as its characters: a larger face spills
+// its ink over the cells beside it and, at a page's edge, off the page.
+bool FitsItsCells(const TFontStyle& font)
+{
+    return font.SIZE <= font.WORD_HEIGHT && font.WIDTH <= font.WORD_WIDTH;
+}
+
+bool FontsFitTheirCells(const TStyle& style)
+{
+    const TBoxSize& box = style.TEXT_BOX.size;
+    const TFontPair& fonts = style.TEXT_BOX.MFONT_GROUP;
+    const bool fixedPitch = g_Edition->Kind() == EditionKind::Woodblock;
+    // A column or line of a single cell has no room to squeeze a mark
+    // pulled onto it into, and a longer cell never fits.
+    const int64_t height = fonts.TEXT_FONT.WORD_HEIGHT, width = fonts.TEXT_FONT.WORD_WIDTH;
+    return FitsItsCells(fonts.TEXT_FONT) && FitsItsCells(fonts.ZHU_FONT) && 2 * height <= box.BOX_HEIGHT &&
+           2 * width <= box.BOX_WIDTH &&
+           (!fixedPitch || box.BOX_WIDTH / std::max(box.LINES, 1) >= fonts.TEXT_FONT.WORD_WIDTH);
+}
+
+// The characters of a text (its 【…】 tags left out) that the columns draw,
+// in the forms they are drawn in.
+CharCounts TextCharacters(const QString& text, bool marks)
+{
+    QString kept;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'【') {
+            const qsizetype close = text.indexOf(u'】', i);
+            if (close >= 0) {
+                i = close;
+                continue;
+            }
+        }
+        kept += text[i];
+    }
+    const bool vertical = g_Edition->Kind() != EditionKind::Horizontal;
+    if (vertical) {
+        ToVerticalPunct(kept);
+        QString drawn;
+        for (const QChar c : kept)
+            if (!IsTitleSwitch(VerticalDrawingForm(c.unicode())))
+                drawn += QChar(VerticalDrawingForm(c.unicode()));
+        kept = drawn;
+    }
+    CharCounts counts;
+    CountDrawable(kept, marks, counts);
+    return counts;
+}
+
+// A recorded glyph whose ink lies whole inside the sheet (the page less
+// its border), where the sheet's clip cuts none of it (a mark's own clip
+// trims only the empty part of its cell). The ink is the face's where the
+// Dc takes the installed faces, else the synthetic cell; ink that a face
+// draws a pixel or two past its em square is the face's, not the page's.
+bool Whole(RecordingDc& dc, const DcCall& call, const WinRect& sheet)
+{
+    const WinRect cell = GlyphCell(call, false);
+    if (cell.left < cell.right && cell.top < cell.bottom && !Outside(cell, sheet))
+        return true;  // the ink within the cell is inside as well
+    const DcFont old = dc.SelectFont(call.state.font);
+    const WinRect ink = dc.GetInkBox(call.text);
+    dc.SelectFont(old);
+    WinRect set = cell;
+    if (!ink.IsEmpty()) {
+        const WinRect drawn{call.args[0] + ink.left, call.args[1] + ink.top, call.args[0] + ink.right,
+                            call.args[1] + ink.bottom};
+        set = {std::max(drawn.left, cell.left), std::max(drawn.top, cell.top), std::min(drawn.right, cell.right),
+               std::min(drawn.bottom, cell.bottom)};
+        if (set.left >= set.right || set.top >= set.bottom)
+            set = drawn;
+    }
+    return set.left < set.right && set.top < set.bottom && !Outside(set, sheet);
+}
+
+// The body glyphs of one drawn unit that the Dc shows whole inside the page.
+void CountBodyGlyphs(RecordingDc& dc, const WinRect& page, const std::vector<TGlyph>& body, bool marks,
+                     CharCounts& drawn)
+{
+    std::multimap<std::tuple<QString, int32_t, int32_t>, bool> shown;
+    for (const DcCall& call : dc.Calls())
+        if (call.kind == DcCall::TextOut)
+            shown.emplace(std::make_tuple(call.text, call.args[0], call.args[1]), Whole(dc, call, page));
+    for (const TGlyph& glyph : body) {
+        const auto it = shown.find(std::make_tuple(glyph.text, glyph.x, glyph.y));
+        if (it == shown.end())
+            continue;
+        if (it->second)
+            CountDrawable(glyph.text, marks, drawn);
+        shown.erase(it);
+    }
+}
+
+// The first character whose count differs, with both counts.
+QString FirstUndrawn(const CharCounts& text, const CharCounts& drawn)
+{
+    CharCounts all = text;
+    for (const auto& [c, n] : drawn)
+        all.emplace(c, 0);
+    for (const auto& [c, n] : all) {
+        const auto at = drawn.find(c);
+        const int32_t shown = at == drawn.end() ? 0 : at->second;
+        if (n != shown)
+            return QStringLiteral("%1: %2 in the text, %3 drawn whole").arg(QChar(c)).arg(n).arg(shown);
+    }
+    return QString();
 }
 
 int32_t PageHan(const TPageTable& table)
@@ -183,7 +330,11 @@ std::optional<TPipelineRun> RunPipelineInput(const QByteArray& input)
     bool twoPage = false;
     if (!ReadPipelineInput(input, set, text, twoPage))
         return std::nullopt;
-    return RunPipeline(text, set, twoPage);
+    const bool fit = FontsFitTheirCells(*set.styles.First());
+    TPipelineRun run = RunPipeline(text, set, twoPage);
+    if (!fit)
+        run.undrawn.clear();  // characters drawn larger than their cells may spill off the page
+    return run;
 }
 
 QString PipelineFault(const TPipelineRun& run)
@@ -194,6 +345,8 @@ QString PipelineFault(const TPipelineRun& run)
         return QStringLiteral("%1 Han characters in the text, %2 on the pages").arg(run.textHan).arg(run.pageHan);
     if (run.glyphsOutside > 0)
         return QStringLiteral("%1 glyphs outside the page, first %2").arg(run.glyphsOutside).arg(run.firstOutside);
+    if (!run.undrawn.isEmpty())
+        return QStringLiteral("not drawn once and whole, %1").arg(run.undrawn);
     return QString();
 }
 
@@ -297,14 +450,33 @@ TPipelineRun RunPipeline(const QString& text, TParaSet& set, bool twoPage,
     view.CalcPageExtent();
     view.ZoomFactor = 1.0;
     view.ApplyZoom();
+    // Marks are set by their ink: in the synthetic faces every mark is a
+    // full cell of ink, which no half cell holds.
     RecordingDc dc;
+    dc.UseInstalledFaces();
+    std::vector<TGlyph> body;
+    view.BodyGlyphLog = &body;
+    const bool marks = DrawsMarks();
+    CharCounts drawn;
     for (int32_t shown = 0; shown < view.ShownPageCount; ++shown) {
         dc.ClearCalls();
+        body.clear();
         RenderPage(view, dc, shown, QPoint());
         // RenderPage may switch styles: the sheet is the extent it drew in.
         const WinRect& e = view.ScaledExtent;
-        CheckGlyphs(dc, {e.left / 100, e.top / 100, e.right / 100 + 1, e.bottom / 100 + 1}, shown, run);
+        const WinRect sheet{e.left / 100, e.top / 100, e.right / 100 + 1, e.bottom / 100 + 1};
+        CheckGlyphs(dc, sheet, shown, run);
+        const int32_t b = view.ScaledBorder;
+        CountBodyGlyphs(dc, {(e.left + b) / 100, (e.top + b) / 100, (e.right - b) / 100 + 1, (e.bottom - b) / 100 + 1},
+                        body, marks, drawn);
     }
+    // A spacing of no cells sets its whole run over one cell, each
+    // character on the others; one of tens of thousands of cells makes
+    // each cell longer than any column, and sets a mark pulled after one
+    // past the page.
+    static const QRegularExpression noCells(QStringLiteral("【ZJ(0*|\\d{5,})】"));
+    if (run.textHan >= 0 && !text.contains(noCells) && !HoldsLoneSurrogate(text))
+        run.undrawn = FirstUndrawn(TextCharacters(text, marks), drawn);
     g_CurrentPages = nullptr;
     g_CurrentParaSet = nullptr;
     g_CurrentStyle = nullptr;

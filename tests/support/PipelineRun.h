@@ -7,7 +7,10 @@
 // - where every tag of the text keeps its text, each Han character of the
 //   text is on the pages once;
 // - no glyph shows outside its page (one set outside it must be hidden by
-//   the clip in force: the sheet's, or a box's within it).
+//   the clip in force: the sheet's, or a box's within it);
+// - where every tag of the text keeps its text, each Han character and
+//   each punctuation mark of the text that the punctuation mode draws is
+//   drawn in a body column once, whole and inside its page.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -27,6 +30,9 @@ struct TPipelineRun {
     int32_t glyphsOutside = 0;  // visible outside the page
     QString firstOutside;       // the first of them, with where
     int32_t glyphsSetOutside = 0;  // set outside the page, hidden or not
+    // The first character of the text not drawn visibly in the body as
+    // often as the text holds it, with both counts; empty when all are.
+    QString undrawn;
 };
 
 // The most pages a text of this length may make.
