@@ -16,11 +16,6 @@ bool IsTrailingBlank(QChar c)
     return IsLeadingBlank(c) || c == u'\r' || c == u'\n';
 }
 
-bool IsHighSurrogate(char16_t u)
-{
-    return u >= 0xD800 && u <= 0xDBFF;
-}
-
 // The numeral of 1 … 9,999 without the numeral for zero: 千 and 百 places
 // with their digit, 十 with its digit only from 2 up, then the units digit.
 QString NumeralBelow10000(int32_t n)
@@ -161,7 +156,7 @@ int32_t CountCodePoints(const char16_t* units, int32_t n)
 {
     int32_t count = 0;
     for (int32_t i = 0; i < n; ++count)
-        i += IsHighSurrogate(units[i]) && i + 1 < n ? 2 : 1;
+        i += IsSurrogatePairAt(units, n, i) ? 2 : 1;
     return count;
 }
 

@@ -39,8 +39,20 @@ QString SingleDigitToChinese(int32_t digit);
 // "1"…"9" become 一…九 and "0" becomes ○; every other unit stays.
 QString DigitsToChinese(QStringView text);
 
-// Code points among the first n units: a high surrogate and the unit after it
-// count as one; a high surrogate in the last unit counts as one by itself.
+// Whether units i and i + 1 are a surrogate pair: a high surrogate followed
+// by a low one. Every count of code points steps by this, so that a lone
+// surrogate is one code point and never takes the unit after it (a "<"
+// after a lone high surrogate still opens a tag for every reader).
+inline bool IsSurrogatePairAt(const char16_t* units, qsizetype n, qsizetype i)
+{
+    return i + 1 < n && units[i] >= 0xD800 && units[i] <= 0xDBFF && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF;
+}
+inline bool IsSurrogatePairAt(QStringView text, qsizetype i)
+{
+    return IsSurrogatePairAt(reinterpret_cast<const char16_t*>(text.utf16()), text.size(), i);
+}
+// Code points among the first n units: a surrogate pair counts as one, every
+// other unit (a lone surrogate too) as one by itself.
 int32_t CountCodePoints(const char16_t* units, int32_t n);
 inline int32_t CountCodePoints(QStringView text)
 {
@@ -50,8 +62,7 @@ inline int32_t CountCodePoints(QStringView text)
 // Inline: measuring steps through every character with it.
 inline qsizetype NextCodePointIndex(QStringView text, qsizetype i)
 {
-    const char16_t u = text[i].unicode();
-    return u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() ? i + 2 : i + 1;
+    return IsSurrogatePairAt(text, i) ? i + 2 : i + 1;
 }
 // The unit offset of code point k, stopping at the end of the text.
 int32_t CodePointOffset(QStringView text, int32_t k);

@@ -136,6 +136,8 @@ TEST(CodePoints, CountOffsetAndCutCountASurrogatePairOnce)
         {u"a\xD840\xDC00" u"b", 2, 2},   // a high surrogate in the last unit counts alone
         {u"\xD840", 1, 1},
         {u"\xDC00\xD840", 2, 2},          // a low surrogate alone is a unit
+        {u"\xD840<b>", 4, 4},             // a lone high surrogate leaves the "<" after it
+        {u"\xD840\xD840\xDC00", 3, 2},     // a high surrogate pairs with a low one only
         {u"", 0, 0},
         {u"ab", -1, 0},
     };
@@ -158,6 +160,11 @@ TEST(CodePoints, CountOffsetAndCutCountASurrogatePairOnce)
 
     // A trailing lone high surrogate is a whole code point of its own.
     EXPECT_EQ(MidByCodePoints(u"a\xD840", 1, 1), QString::fromUtf16(u"\xD840"));
+    // So is one before any unit but a low surrogate.
+    EXPECT_EQ(MidByCodePoints(u"\xD840<b", 1, 1), QString::fromUtf16(u"<"));
+    EXPECT_EQ(CodePointOffset(u"\xD840<b", 2), 2);
+    EXPECT_EQ(NextCodePointIndex(u"\xD840<", 0), 1);
+    EXPECT_EQ(NextCodePointIndex(u"\xD840\xDC00", 0), 2);
 }
 
 TEST(FitRectKeepAspect, CentresAtTheLargestSizeAndKeepsTheAreaForEmptySizes)

@@ -81,6 +81,7 @@ TEST(CountDisplayChars, GlyphTagsCountOneOtherTagsNothing)
     const Case cases[] = {
         {u"a<TZ1>b<M=3>c<TZ2>", 5},
         {u"\xD840\xDC00<TZ9>", 2},      // a surrogate pair counts once
+        {u"\xD840<TZ9>\xD840<M=1>", 3},  // a lone high surrogate once, its tag after it too
         {u"<B>x<TZ>", 2},
         {u"a<TZ1", 5},                  // an unclosed glyph tag is plain text
         {u"", 0},
@@ -122,6 +123,10 @@ TEST(CharAtSkippingTags, StepsByCodePointsAndTags)
         EXPECT_EQ(CharAtSkippingTags(c.k, QStringView(c.line)), S(c.element)) << S(c.line).toStdString();
     EXPECT_EQ(CharAtSkippingGlyphTags(0, u"<TZ"), S(u"<"));
     EXPECT_EQ(CharAtSkippingGlyphTags(1, u"<TZ"), S(u"T"));
+
+    // A lone high surrogate is an element by itself: the tag after it stays whole.
+    EXPECT_EQ(CharAtSkippingTags(1, u"\xD840<BT題>a"), S(u"<BT題>"));
+    EXPECT_EQ(CharAtSkippingGlyphTags(1, u"\xD840<TZ1>a"), S(u"<TZ1>"));
 }
 
 TEST(KeepTitleTags, KeepsTitleAndGlyphTagsAndCountsGlyphTagsByUnits)
@@ -134,6 +139,7 @@ TEST(KeepTitleTags, KeepsTitleAndGlyphTagsAndCountsGlyphTagsByUnits)
         {u"<M=1> a\r\n", u"a", 1},
         {u"a<M=1>b<c", u"ab<c", 4},                       // an unclosed "<" stays as text
         {u"<<<", u"<<<", 3},
+        {u"\xD840<BT題>\xD840", u"\xD840<BT題>\xD840", 7},  // lone high surrogates count alone
         {u"", u"", 0},
     };
     for (const Case& c : cases) {

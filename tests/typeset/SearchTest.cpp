@@ -231,6 +231,8 @@ TEST(DisplayToTextColumnTest, Columns)
         {u"甲　乙", 1, 1, 1},             {u"甲<乙", 1, 1, 1},
         // A blank before a title is not shown, but still a cell.
         {u"甲 <BT0-鼹>乙", 8, 9, 2},       {u"甲\u3000<ZT楷><BT0-鼹>乙", 8, 14, 2},
+        // A lone high surrogate is one character: the tag after it is a tag.
+        {u"\xD805<M=5>甲", 1, 6, 1},
     };
     for (const Case& c : cases) {
         const TLineColumn at = DisplayToTextColumn(QStringView(c.line), c.display);
@@ -295,6 +297,11 @@ TEST_F(ReplaceTest, ReplaceAll)
          false},
         // Blanks between shown characters are shown.
         {{u"<JM卷>", u"甲 一<BT0-鼹>一"}, u"一", u"二", 2, {u"<JM卷>"_s, u"甲 二<BT0-鼹>二"_s}, false},
+        // A lone high surrogate is a character of its own, not a pair with
+        // the character or tag after it: the hits lie on the key.
+        {{u"<JM卷>", u"\xD809邀呂邀"}, u"邀", u"二", 2, {u"<JM卷>"_s, QString::fromUtf16(u"\xD809二呂二")}, false},
+        {{u"<JM卷>", u"\xD805<ZT楷>甲<-ZT>乙"}, u"乙", u"丙", 1,
+         {u"<JM卷>"_s, QString::fromUtf16(u"\xD805<ZT楷>甲<-ZT>丙")}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Utf8(c.key) + " -> " + Utf8(c.replacement));
