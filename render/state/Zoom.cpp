@@ -2,7 +2,10 @@
 // current style, cover and 4-in-1 sheet, and the pitch of a shown page.
 #include <algorithm>
 
+#include "foundation/Edition.h"
+#include "foundation/FoundationGlobals.h"
 #include "foundation/params/FontStyle.h"
+#include "foundation/params/GlyphCells.h"
 #include "render/PageRenderer.h"
 #include "render/RenderGlobals.h"
 
@@ -66,6 +69,7 @@ void PageRenderer::ApplyZoom()
     }
     if (g_CurrentStyle) {
         ScaleStyle(*g_CurrentStyle, ScaledStyle, ZoomFactor);
+        FitBoxGlyphsToCells(ScaledStyle, g_Edition && g_Edition->Kind() == EditionKind::Woodblock);
     } else if (g_CurrentCover) {
         ScaleCoverPara(*g_CurrentCover, ZoomFactor, ScaledCover);
         // A cover fills a whole 4-in-1 sheet.

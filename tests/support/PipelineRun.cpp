@@ -61,6 +61,34 @@ bool Outside(const WinRect& cell, const WinRect& page)
     return cell.left < page.left || cell.top < page.top || cell.right > page.right || cell.bottom > page.bottom;
 }
 
+QString Where(const DcCall& call, const WinRect& cell, int32_t shown, const WinRect& area)
+{
+    return QStringLiteral("%1 (font %11x%12) at %2,%3-%4,%5 on shown page %6 of %7,%8-%9,%10")
+        .arg(call.text)
+        .arg(cell.left)
+        .arg(cell.top)
+        .arg(cell.right)
+        .arg(cell.bottom)
+        .arg(shown)
+        .arg(area.left)
+        .arg(area.top)
+        .arg(area.right)
+        .arg(area.bottom)
+        .arg(call.state.font.height)
+        .arg(call.state.font.width);
+}
+
+void CheckGlyphsInFrame(const RecordingDc& dc, const WinRect& frame, int32_t shown, TPipelineRun& run)
+{
+    for (const DcCall& call : dc.Calls()) {
+        if (call.kind != DcCall::TextOut || call.text.trimmed().isEmpty())
+            continue;
+        const WinRect cell = GlyphCell(call, true);
+        if (Outside(cell, frame) && run.glyphsOutsideFrame++ == 0)
+            run.firstOutsideFrame = Where(call, cell, shown, frame);
+    }
+}
+
 void CheckGlyphs(const RecordingDc& dc, const WinRect& page, int32_t shown, TPipelineRun& run)
 {
     for (const DcCall& call : dc.Calls()) {
@@ -278,6 +306,8 @@ TPipelineRun RunPipeline(const QString& text, TParaSet& set, bool twoPage,
         // RenderPage may switch styles: the sheet is the extent it drew in.
         const WinRect& e = view.ScaledExtent;
         CheckGlyphs(dc, {e.left / 100, e.top / 100, e.right / 100 + 1, e.bottom / 100 + 1}, shown, run);
+        const WinRect& f = view.FrameRect;
+        CheckGlyphsInFrame(dc, {f.left / 100, f.top / 100, f.right / 100 + 1, f.bottom / 100 + 1}, shown, run);
     }
     g_CurrentPages = nullptr;
     g_CurrentParaSet = nullptr;

@@ -26,6 +26,8 @@ struct TPipelineRun {
     int32_t glyphsOutside = 0;  // visible outside the page
     QString firstOutside;       // the first of them, with where
     int32_t glyphsSetOutside = 0;  // set outside the page, hidden or not
+    int32_t glyphsOutsideFrame = 0;  // visible outside the frame's inner area
+    QString firstOutsideFrame;
 };
 
 // The most pages a text of this length may make.

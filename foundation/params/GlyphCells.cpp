@@ -1,0 +1,40 @@
+#include "foundation/params/GlyphCells.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "foundation/params/Style.h"
+
+namespace {
+
+void FitGlyph(TFontStyle& font, int32_t columnPitch)
+{
+    const int64_t height = font.SIZE;
+    const int64_t width = font.WIDTH > 0 ? font.WIDTH : font.SIZE;
+    const int64_t down = font.WORD_HEIGHT;
+    const int64_t column = columnPitch > 0 ? std::min(font.WORD_WIDTH, columnPitch) : font.WORD_WIDTH;
+    const int64_t across = font.DOUBLE_LINE ? column / 2 : column;
+    if (height <= 0 || down <= 0 || across <= 0 || (height <= down && width <= across))
+        return;
+    // The smaller ratio of the two: cell over glyph, down or across.
+    const bool byDown = down * width <= across * height;
+    const int64_t num = byDown ? down : across;
+    const int64_t den = byDown ? height : width;
+    font.SIZE = int32_t(height * num / den);
+    font.WIDTH = int32_t(int64_t(font.WIDTH) * num / den);
+}
+
+void FitBox(TBoxPara& box, bool columnsByCount)
+{
+    const int32_t pitch = columnsByCount ? box.size.pitch : 0;
+    FitGlyph(box.MFONT_GROUP.TEXT_FONT, pitch);
+    FitGlyph(box.MFONT_GROUP.ZHU_FONT, pitch);
+}
+
+}  // namespace
+
+void FitBoxGlyphsToCells(TStyle& style, bool columnsByCount)
+{
+    FitBox(style.TEXT_BOX, columnsByCount);
+    FitBox(style.HEAD_BOX, columnsByCount);
+}
