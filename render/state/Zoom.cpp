@@ -32,6 +32,16 @@ const TStyleBase* CurrentStyleOrCover()
     return g_CurrentCover;
 }
 
+// A count may cut a column finer than its font: the glyphs of the column
+// editions' boxes are drawn shrunk into their cells. A horizontal line's
+// glyphs keep their sizes.
+void FitGlyphsOfColumns(TStyle& scaled)
+{
+    const EditionKind kind = g_Edition ? g_Edition->Kind() : EditionKind::Woodblock;
+    if (kind != EditionKind::Horizontal)
+        FitBoxGlyphsToCells(scaled, kind == EditionKind::Woodblock ? TCellSides::DownAndAcross : TCellSides::Down);
+}
+
 }  // namespace
 
 void PageRenderer::CalcFitZooms()
@@ -69,7 +79,7 @@ void PageRenderer::ApplyZoom()
     }
     if (g_CurrentStyle) {
         ScaleStyle(*g_CurrentStyle, ScaledStyle, ZoomFactor);
-        FitBoxGlyphsToCells(ScaledStyle, g_Edition && g_Edition->Kind() == EditionKind::Woodblock);
+        FitGlyphsOfColumns(ScaledStyle);
     } else if (g_CurrentCover) {
         ScaleCoverPara(*g_CurrentCover, ZoomFactor, ScaledCover);
         // A cover fills a whole 4-in-1 sheet.
