@@ -78,38 +78,25 @@ QString Where(const DcCall& call, const WinRect& cell, int32_t shown, const WinR
         .arg(call.state.font.width);
 }
 
-void CheckGlyphsInFrame(const RecordingDc& dc, const WinRect& frame, int32_t shown, TPipelineRun& run)
+// The drawn glyphs that show outside the area: their count, and where the
+// first of them is.
+void CountShownOutside(const RecordingDc& dc, const WinRect& area, int32_t shown, int32_t& count, QString& first)
 {
     for (const DcCall& call : dc.Calls()) {
         if (call.kind != DcCall::TextOut || call.text.trimmed().isEmpty())
             continue;
         const WinRect cell = GlyphCell(call, true);
-        if (Outside(cell, frame) && run.glyphsOutsideFrame++ == 0)
-            run.firstOutsideFrame = Where(call, cell, shown, frame);
+        if (Outside(cell, area) && count++ == 0)
+            first = Where(call, cell, shown, area);
     }
 }
 
 void CheckGlyphs(const RecordingDc& dc, const WinRect& page, int32_t shown, TPipelineRun& run)
 {
-    for (const DcCall& call : dc.Calls()) {
-        if (call.kind != DcCall::TextOut || call.text.trimmed().isEmpty())
-            continue;
-        if (Outside(GlyphCell(call, false), page))
+    for (const DcCall& call : dc.Calls())
+        if (call.kind == DcCall::TextOut && !call.text.trimmed().isEmpty() && Outside(GlyphCell(call, false), page))
             ++run.glyphsSetOutside;
-        const WinRect cell = GlyphCell(call, true);
-        if (!Outside(cell, page))
-            continue;
-        if (run.glyphsOutside++ == 0)
-            run.firstOutside = QStringLiteral("%1 at %2,%3-%4,%5 on shown page %6 of %7x%8")
-                                   .arg(call.text)
-                                   .arg(cell.left)
-                                   .arg(cell.top)
-                                   .arg(cell.right)
-                                   .arg(cell.bottom)
-                                   .arg(shown)
-                                   .arg(page.right)
-                                   .arg(page.bottom);
-    }
+    CountShownOutside(dc, page, shown, run.glyphsOutside, run.firstOutside);
 }
 
 int32_t PageHan(const TPageTable& table)
@@ -307,7 +294,8 @@ TPipelineRun RunPipeline(const QString& text, TParaSet& set, bool twoPage,
         const WinRect& e = view.ScaledExtent;
         CheckGlyphs(dc, {e.left / 100, e.top / 100, e.right / 100 + 1, e.bottom / 100 + 1}, shown, run);
         const WinRect& f = view.FrameRect;
-        CheckGlyphsInFrame(dc, {f.left / 100, f.top / 100, f.right / 100 + 1, f.bottom / 100 + 1}, shown, run);
+        CountShownOutside(dc, {f.left / 100, f.top / 100, f.right / 100 + 1, f.bottom / 100 + 1}, shown,
+                          run.glyphsOutsideFrame, run.firstOutsideFrame);
     }
     g_CurrentPages = nullptr;
     g_CurrentParaSet = nullptr;
