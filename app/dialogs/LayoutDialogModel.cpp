@@ -466,7 +466,7 @@ bool LayoutDialogModel::WorkInRange(bool ruleIsInnerFrame) const
     TStyle probe = work_;
     if (ruleIsInnerFrame)
         probe.TEXT_BOX.size.SPLIT_LINE_WIDTH = work_.IN_BORDER;
-    const std::optional<TLayoutFault> fault = FindLayoutFault(probe);
+    const std::optional<TLayoutFault> fault = FindLayoutFault(probe, TLayoutCheck::Typed);
     if (fault) {
         const QString typed = typedAs_ ? typedAs_(fault->value, fault->unit == TRangeUnit::Length) : QString();
         TellUser(LayoutFaultMessage(*fault, typed));

@@ -24,6 +24,7 @@ struct Row {
     Value value;
     Bound min;
     Bound max;
+    Bound typedMax = nullptr;  // a lower bound for a typed value, when any
 };
 
 template <int64_t N>
@@ -44,10 +45,12 @@ int64_t ColumnLength(const TStyle& s) { return int64_t(Text(s).BOX_HEIGHT) - Tex
 int64_t LineLength(const TStyle& s) { return int64_t(Text(s).BOX_WIDTH) - Text(s).LEFT_SPACE - Text(s).RIGHT_SPACE; }
 
 // Columns no narrower than a cell beside their rules.
-int64_t MaxColumns(const TBoxSize& box)
+int64_t MaxColumns(const TBoxSize& box, int64_t cell = kMinLayoutCell)
 {
-    return CellsIn(int64_t(box.BOX_WIDTH) + box.SPLIT_LINE_WIDTH, int64_t(box.SPLIT_LINE_WIDTH) + kMinLayoutCell);
+    return CellsIn(int64_t(box.BOX_WIDTH) + box.SPLIT_LINE_WIDTH, int64_t(box.SPLIT_LINE_WIDTH) + cell);
 }
+// Cells that hold the smallest glyph.
+int64_t GlyphCellsIn(int64_t length) { return CellsIn(length, kMinGlyphSize); }
 
 // A length the text font's cell must fit in, clamped into the length range.
 int64_t AtLeastCell(int32_t cell) { return std::clamp<int64_t>(cell, kMinLayoutCell, kMaxLayoutLength); }
@@ -90,20 +93,23 @@ const Row kRows[] = {
     {H, u"右邊空白", L, [](const TStyle& s) { return Text(s).RIGHT_SPACE; }, Fixed<0>,
      [](const TStyle& s) { return int64_t(Text(s).BOX_WIDTH) - Text(s).LEFT_SPACE - kCell; }},
     {W, u"每頁行數", C, [](const TStyle& s) { return Text(s).LINES; }, Fixed<1>,
-     [](const TStyle& s) { return MaxColumns(Text(s)); }},
+     [](const TStyle& s) { return MaxColumns(Text(s)); },
+     [](const TStyle& s) { return MaxColumns(Text(s), kMinGlyphSize); }},
     {VH, u"每頁行數", C, [](const TStyle& s) { return Text(s).LINES; }, Fixed<1>, Fixed<kCount>},
     {WV, u"每行大字", C, [](const TStyle& s) { return Text(s).TEXT_PER_LINE; }, Fixed<1>,
-     [](const TStyle& s) { return CellsIn(ColumnLength(s)); }},
+     [](const TStyle& s) { return CellsIn(ColumnLength(s)); }, [](const TStyle& s) { return GlyphCellsIn(ColumnLength(s)); }},
     {WV, u"每行小字", C, [](const TStyle& s) { return Text(s).ZHU_PER_LINE; }, Fixed<1>,
-     [](const TStyle& s) { return CellsIn(ColumnLength(s)); }},
+     [](const TStyle& s) { return CellsIn(ColumnLength(s)); }, [](const TStyle& s) { return GlyphCellsIn(ColumnLength(s)); }},
     {H, u"每行大字", C, [](const TStyle& s) { return Text(s).TEXT_PER_LINE; }, Fixed<1>,
-     [](const TStyle& s) { return CellsIn(LineLength(s)); }},
+     [](const TStyle& s) { return CellsIn(LineLength(s)); }, [](const TStyle& s) { return GlyphCellsIn(LineLength(s)); }},
     {H, u"每行小字", C, [](const TStyle& s) { return Text(s).ZHU_PER_LINE; }, Fixed<1>,
-     [](const TStyle& s) { return CellsIn(LineLength(s)); }},
+     [](const TStyle& s) { return CellsIn(LineLength(s)); }, [](const TStyle& s) { return GlyphCellsIn(LineLength(s)); }},
     {H, u"大字行數", C, [](const TStyle& s) { return Text(s).WORD_LINES; }, Fixed<1>,
-     [](const TStyle& s) { return CellsIn(Text(s).BOX_HEIGHT); }},
+     [](const TStyle& s) { return CellsIn(Text(s).BOX_HEIGHT); },
+     [](const TStyle& s) { return GlyphCellsIn(Text(s).BOX_HEIGHT); }},
     {H, u"小字行數", C, [](const TStyle& s) { return Text(s).ZHU_LINES; }, Fixed<1>,
-     [](const TStyle& s) { return CellsIn(Text(s).BOX_HEIGHT); }},
+     [](const TStyle& s) { return CellsIn(Text(s).BOX_HEIGHT); },
+     [](const TStyle& s) { return GlyphCellsIn(Text(s).BOX_HEIGHT); }},
     // The head box (woodblock; the vertical record keeps one it never shows).
     {WV, u"頁眉框頁內框寬", L, [](const TStyle& s) { return Head(s).BOX_WIDTH; }, Fixed<0>, Fixed<kLength>},
     {WV, u"頁眉框頁內框高", L, [](const TStyle& s) { return Head(s).BOX_HEIGHT; }, Fixed<0>, Fixed<kLength>},
@@ -261,14 +267,17 @@ QString ShownValue(int32_t value, TRangeUnit unit)
 
 }  // namespace
 
-std::optional<TLayoutFault> FindLayoutFault(const TStyle& style)
+std::optional<TLayoutFault> FindLayoutFault(const TStyle& style, TLayoutCheck check)
 {
     const uint8_t edition = InstalledEdition();
     std::optional<TLayoutFault> fault;
-    for (const Row& row : kRows)
-        if ((row.editions & edition) != 0
-            && (fault = Outside(QString::fromUtf16(row.caption), row.unit, row.value(style), row.min(style), row.max(style))))
+    for (const Row& row : kRows) {
+        if ((row.editions & edition) == 0)
+            continue;
+        const Bound max = check == TLayoutCheck::Typed && row.typedMax ? row.typedMax : row.max;
+        if ((fault = Outside(QString::fromUtf16(row.caption), row.unit, row.value(style), row.min(style), max(style))))
             break;
+    }
     for (const FontRow& row : kFonts)
         if (!fault && (row.editions & edition) != 0)
             fault = FontFault(QString::fromUtf16(row.caption), row.font(style));

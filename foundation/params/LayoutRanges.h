@@ -24,6 +24,9 @@ inline constexpr int32_t kMaxLayoutLineWidth = 10000;
 inline constexpr int32_t kMaxGlyphSize = 20000;
 // The smallest cell a count may cut a box into: one pixel.
 inline constexpr int32_t kMinLayoutCell = 100;
+// The smallest glyph a page draws: a count may cut a box into cells no
+// smaller where it is typed, and the drawing shrinks a glyph to its cell.
+inline constexpr int32_t kMinGlyphSize = 600;
 // The most entries of a count that no length bounds (the modern editions'
 // column count, an empty head box's grid).
 inline constexpr int32_t kMaxLayoutCount = 10000;
@@ -41,10 +44,15 @@ struct TLayoutFault {
     TRangeUnit unit = TRangeUnit::Length;
 };
 
+// Where a value is checked. A typed value must leave every cell room for the
+// smallest glyph; a file may hold counts up to cells of one pixel, as files
+// were written under, and is drawn with glyphs shrunk into those cells.
+enum class TLayoutCheck { Read, Typed };
+
 // The first field of the style, in table order (a box's sizes before the
 // counts they bound), whose value is outside its range under the installed
 // edition; nothing when every value is in range.
-std::optional<TLayoutFault> FindLayoutFault(const TStyle& style);
+std::optional<TLayoutFault> FindLayoutFault(const TStyle& style, TLayoutCheck check = TLayoutCheck::Read);
 // Of a cover: its fonts.
 std::optional<TLayoutFault> FindLayoutFault(const TCoverPara& cover);
 // The first fault of the set's covers, then of its styles in list order.

@@ -2,7 +2,10 @@
 // current style, cover and 4-in-1 sheet, and the pitch of a shown page.
 #include <algorithm>
 
+#include "foundation/Edition.h"
+#include "foundation/FoundationGlobals.h"
 #include "foundation/params/FontStyle.h"
+#include "foundation/params/GlyphCells.h"
 #include "render/PageRenderer.h"
 #include "render/RenderGlobals.h"
 
@@ -27,6 +30,16 @@ const TStyleBase* CurrentStyleOrCover()
     if (g_CurrentStyle)
         return g_CurrentStyle;
     return g_CurrentCover;
+}
+
+// A count may cut a column finer than its font: the glyphs of the column
+// editions' boxes are drawn shrunk into their cells. A horizontal line's
+// glyphs keep their sizes.
+void FitGlyphsOfColumns(TStyle& scaled)
+{
+    const EditionKind kind = g_Edition ? g_Edition->Kind() : EditionKind::Woodblock;
+    if (kind != EditionKind::Horizontal)
+        FitBoxGlyphsToCells(scaled, kind == EditionKind::Woodblock ? TCellSides::DownAndAcross : TCellSides::Down);
 }
 
 }  // namespace
@@ -66,6 +79,7 @@ void PageRenderer::ApplyZoom()
     }
     if (g_CurrentStyle) {
         ScaleStyle(*g_CurrentStyle, ScaledStyle, ZoomFactor);
+        FitGlyphsOfColumns(ScaledStyle);
     } else if (g_CurrentCover) {
         ScaleCoverPara(*g_CurrentCover, ZoomFactor, ScaledCover);
         // A cover fills a whole 4-in-1 sheet.

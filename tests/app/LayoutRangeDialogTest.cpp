@@ -51,12 +51,17 @@ TEST(LayoutRangeDialog, OutOfRangeValueIsRefusedWithItsFieldNamed)
     const RunDialog horizontal = [](TStyle& s) { return RunHorizontalLayoutDialog(s, false, {}, {}); };
     const Case cases[] = {
         {EditionKind::Woodblock, woodblock, u"textBox.lines", u"100000000",
-         u"每頁行數應在1至250之間，不能是100000000！", u"12", [](const TStyle& s) { return s.TEXT_BOX.size.LINES; },
+         u"每頁行數應在1至71之間，不能是100000000！", u"12", [](const TStyle& s) { return s.TEXT_BOX.size.LINES; },
          12},
         {EditionKind::Woodblock, woodblock, u"frame.outBorder", u"10000000",
          u"外框綫粗應在0至100之間，不能是10000000！", u"8", [](const TStyle& s) { return s.OUT_BORDER; }, 800},
-        {EditionKind::Woodblock, woodblock, u"textBox.perLine", u"99999", u"每行大字應在1至648之間，不能是99999！",
+        {EditionKind::Woodblock, woodblock, u"textBox.perLine", u"99999", u"每行大字應在1至108之間，不能是99999！",
          u"30", [](const TStyle& s) { return s.TEXT_BOX.size.TEXT_PER_LINE; }, 30},
+        // The extremes: cells that hold the smallest glyph, columns as wide.
+        {EditionKind::Woodblock, woodblock, u"textBox.perLine", u"109", u"每行大字應在1至108之間，不能是109！",
+         u"108", [](const TStyle& s) { return s.TEXT_BOX.size.TEXT_PER_LINE; }, 108},
+        {EditionKind::Woodblock, woodblock, u"textBox.lines", u"72", u"每頁行數應在1至71之間，不能是72！", u"71",
+         [](const TStyle& s) { return s.TEXT_BOX.size.LINES; }, 71},
         {EditionKind::Vertical, vertical, u"textBox.width", u"0", u"頁內框寬應在28至10000之間，不能是0！", u"300",
          [](const TStyle& s) { return s.TEXT_BOX.size.BOX_WIDTH; }, 30000},
         {EditionKind::Vertical, vertical, u"textBox.width", u"999999.99",
@@ -75,7 +80,7 @@ TEST(LayoutRangeDialog, OutOfRangeValueIsRefusedWithItsFieldNamed)
         {EditionKind::Vertical, vertical, u"textBox.perLine", u"x", u"每行大字應在1至636之間，不能是x！", u"20",
          [](const TStyle& s) { return s.TEXT_BOX.size.TEXT_PER_LINE; }, 20, 1},
         {EditionKind::Horizontal, horizontal, u"textBox.wordLines", u"100000",
-         u"大字行數應在1至740之間，不能是100000！", u"20", [](const TStyle& s) { return s.TEXT_BOX.size.WORD_LINES; },
+         u"大字行數應在1至123之間，不能是100000！", u"20", [](const TStyle& s) { return s.TEXT_BOX.size.WORD_LINES; },
          20},
     };
     for (const Case& c : cases) {

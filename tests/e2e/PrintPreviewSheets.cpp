@@ -143,3 +143,26 @@ TEST_F(PrintPreviewSheets, PrintButtonGoesToThePrintDialog)
 }
 
 }  // namespace
+
+// The preview borrows the main view's renderer to draw its sheets: while it
+// is open the main view, painted beside it, shows its pages as before.
+TEST_F(PrintPreviewSheets, MainViewPaintsAsBeforeWhileThePreviewIsOpen)
+{
+    CollatorView& view = window->View();
+    QTest::qWait(50);  // the scroll bars the opened text wants
+    const QImage before = view.viewport()->grab().toImage();
+    FakeDialogs dialogs;
+    dialogs.OnRun([&](QDialog& dialog) {
+        PrintPreviewWindow* preview = ShownPreview(dialog);
+        if (!preview)
+            return false;
+        EXPECT_GE(preview->Sheets().SheetsDrawn(), 1);
+        EXPECT_TRUE(view.viewport()->grab().toImage() == before);
+        QTest::keyClick(preview, Qt::Key_End);
+        QTest::qWait(20);
+        EXPECT_TRUE(view.viewport()->grab().toImage() == before);
+        return false;
+    });
+    window->Dispatch(Cmd::PrintPreview);
+    EXPECT_TRUE(view.viewport()->grab().toImage() == before);
+}

@@ -104,3 +104,21 @@ TEST(LayoutRangesFault, SetNamesTheStyleAndListEntries)
 }
 
 }  // namespace
+
+// A file may hold counts of cells down to a pixel, as files were written
+// under; a typed count leaves each cell room for the smallest glyph.
+TEST(LayoutRangesFault, TypedCountsLeaveRoomForTheSmallestGlyph)
+{
+    const Edition* previous = InstallEdition(&EditionFor(EditionKind::Woodblock));
+    {
+        TStyle style;
+        style.TEXT_BOX.size.TEXT_PER_LINE = 648;
+        EXPECT_FALSE(FindLayoutFault(style, TLayoutCheck::Read));
+        const auto fault = FindLayoutFault(style, TLayoutCheck::Typed);
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(LayoutFaultMessage(*fault), u"每行大字應在1至108之間，不能是648！"_s);
+        style.TEXT_BOX.size.TEXT_PER_LINE = 108;
+        EXPECT_FALSE(FindLayoutFault(style, TLayoutCheck::Typed));
+    }
+    InstallEdition(previous);
+}

@@ -64,26 +64,33 @@ bool Outside(const WinRect& cell, const WinRect& page)
     return cell.left < page.left || cell.top < page.top || cell.right > page.right || cell.bottom > page.bottom;
 }
 
-void CheckGlyphs(const RecordingDc& dc, const WinRect& page, int32_t shown, TPipelineRun& run)
+QString Where(const DcCall& call, const WinRect& cell, int32_t shown, const WinRect& area)
+{
+    return QStringLiteral("%1 (font %11x%12) at %2,%3-%4,%5 on shown page %6 of %7,%8-%9,%10")
+        .arg(call.text)
+        .arg(cell.left)
+        .arg(cell.top)
+        .arg(cell.right)
+        .arg(cell.bottom)
+        .arg(shown)
+        .arg(area.left)
+        .arg(area.top)
+        .arg(area.right)
+        .arg(area.bottom)
+        .arg(call.state.font.height)
+        .arg(call.state.font.width);
+}
+
+// The drawn glyphs that show outside the area: their count, and where the
+// first of them is.
+void CountShownOutside(const RecordingDc& dc, const WinRect& area, int32_t shown, int32_t& count, QString& first)
 {
     for (const DcCall& call : dc.Calls()) {
         if (call.kind != DcCall::TextOut || call.text.trimmed().isEmpty())
             continue;
-        if (Outside(GlyphCell(call, false), page))
-            ++run.glyphsSetOutside;
         const WinRect cell = GlyphCell(call, true);
-        if (!Outside(cell, page))
-            continue;
-        if (run.glyphsOutside++ == 0)
-            run.firstOutside = QStringLiteral("%1 at %2,%3-%4,%5 on shown page %6 of %7x%8")
-                                   .arg(call.text)
-                                   .arg(cell.left)
-                                   .arg(cell.top)
-                                   .arg(cell.right)
-                                   .arg(cell.bottom)
-                                   .arg(shown)
-                                   .arg(page.right)
-                                   .arg(page.bottom);
+        if (Outside(cell, area) && count++ == 0)
+            first = Where(call, cell, shown, area);
     }
 }
 
@@ -229,6 +236,14 @@ QString FirstUndrawn(const CharCounts& text, const CharCounts& drawn)
             return QStringLiteral("%1: %2 in the text, %3 drawn whole").arg(QChar(c)).arg(n).arg(shown);
     }
     return QString();
+}
+
+void CheckGlyphs(const RecordingDc& dc, const WinRect& page, int32_t shown, TPipelineRun& run)
+{
+    for (const DcCall& call : dc.Calls())
+        if (call.kind == DcCall::TextOut && !call.text.trimmed().isEmpty() && Outside(GlyphCell(call, false), page))
+            ++run.glyphsSetOutside;
+    CountShownOutside(dc, page, shown, run.glyphsOutside, run.firstOutside);
 }
 
 int32_t PageHan(const TPageTable& table)
@@ -466,6 +481,9 @@ TPipelineRun RunPipeline(const QString& text, TParaSet& set, bool twoPage,
         const WinRect& e = view.ScaledExtent;
         const WinRect sheet{e.left / 100, e.top / 100, e.right / 100 + 1, e.bottom / 100 + 1};
         CheckGlyphs(dc, sheet, shown, run);
+        const WinRect& f = view.FrameRect;
+        CountShownOutside(dc, {f.left / 100, f.top / 100, f.right / 100 + 1, f.bottom / 100 + 1}, shown,
+                          run.glyphsOutsideFrame, run.firstOutsideFrame);
         const int32_t b = view.ScaledBorder;
         CountBodyGlyphs(dc, {(e.left + b) / 100, (e.top + b) / 100, (e.right - b) / 100 + 1, (e.bottom - b) / 100 + 1},
                         body, marks, drawn);

@@ -33,6 +33,8 @@ struct TPipelineRun {
     // The first character of the text not drawn visibly in the body as
     // often as the text holds it, with both counts; empty when all are.
     QString undrawn;
+    int32_t glyphsOutsideFrame = 0;  // visible outside the frame's inner area
+    QString firstOutsideFrame;
 };
 
 // The most pages a text of this length may make.
