@@ -474,9 +474,11 @@ TPipelineRun RunPipeline(const QString& text, TParaSet& set, bool twoPage,
     // character on the others; one of tens of thousands of cells makes
     // each cell longer than any column, and sets a mark pulled after one
     // past the page.
+    // The characters are those of the text as read: a zero unit drops the
+    // rest of its line.
     static const QRegularExpression noCells(QStringLiteral("【ZJ(0*|\\d{5,})】"));
-    if (run.textHan >= 0 && !text.contains(noCells) && !HoldsLoneSurrogate(text))
-        run.undrawn = FirstUndrawn(TextCharacters(text, marks), drawn);
+    if (run.textHan >= 0 && !run.text.contains(noCells) && !HoldsLoneSurrogate(run.text))
+        run.undrawn = FirstUndrawn(TextCharacters(run.text, marks), drawn);
     g_CurrentPages = nullptr;
     g_CurrentParaSet = nullptr;
     g_CurrentStyle = nullptr;
