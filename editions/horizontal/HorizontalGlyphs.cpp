@@ -113,6 +113,19 @@ void DrawIntoPreviousCell(PageRenderer& view, Dc& dc, const QString& glyph, int3
     font = whole;
 }
 
+// The length a body glyph is centred in along its line: its cell, or the
+// line where blanks beside the text leave it shorter than one cell (a
+// glyph centred in the whole cell would stand past the line's end, off the
+// page).
+int32_t RoomAlong(const PageRenderer& view, int32_t advance)
+{
+    if (view.LineKind != LineKinds::Body)
+        return advance;
+    const TBoxSize& box = view.ScaledStyle.TEXT_BOX.size;
+    const int64_t line = int64_t(box.BOX_WIDTH) - box.LEFT_SPACE - box.RIGHT_SPACE;
+    return line > 0 && line < advance ? int32_t(line) : advance;
+}
+
 }  // namespace
 
 QPoint HorizontalDrawing::DrawFontRun(PageRenderer& view, Dc& dc, QStringView text, int32_t kind, int32_t width,
@@ -130,7 +143,7 @@ QPoint HorizontalDrawing::DrawDoubleLineNote(PageRenderer& view, Dc& dc, int32_t
 QPoint HorizontalDrawing::AlignInCell(const PageRenderer& view, int32_t lineSize, int32_t advance) const
 {
     const TFontStyle& font = view.CurFont;
-    return QPoint((advance - font.cellWidth * 100) / 2,
+    return QPoint((RoomAlong(view, advance) - font.cellWidth * 100) / 2,
                   AlignAcross(font, view.HalfKind, lineSize - font.cellHeight * 100));
 }
 

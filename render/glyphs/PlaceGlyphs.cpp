@@ -222,7 +222,9 @@ QPoint RenderEdition::PlaceGlyphs(PageRenderer& view, Dc& dc, QStringView text, 
 
         TGlyph placed{DrawnInColumn(glyph), (x + ox + dx + NarrowGlyphShift(dc, font, glyph)) / 100,
                       (y + dy - oy) / 100};
-        if (!picture && IsFullMode(mode)) {
+        // Only a glyph with a reference ink is moved by it: the ink of the
+        // characters beside a character is not looked up at all.
+        if (!picture && IsFullMode(mode) && ReferenceInk(placed.text)) {
             const EmSquare em{x + ox + dx, y + (cell - font.SIZE) / 2 - oy, EmWidth(font), font.SIZE};
             // Its cell, narrowed to clear the ink of the characters around it
             // (some faces reach a little beyond their cells).

@@ -21,6 +21,11 @@ constexpr ColorRef kWhite = Rgb(255, 255, 255);
 // walks up the column, out of the box; a character takes at least one
 // device unit.
 constexpr int32_t kMinFittedLength = 100;
+// Along a line the fitted length is the font's WIDTH, of which the device
+// font takes half: below two units it would be a width of 0, which the
+// device reads as the face's own width, and the glyph would spill far
+// beyond its cell.
+constexpr int32_t kMinFittedWidth = 2 * kMinFittedLength;
 
 // A pitch longer than the longest page sets the next glyph off it whatever
 // its length, so a spacing from a text or file is held there.
@@ -88,7 +93,7 @@ QPoint RenderEdition::DrawFontRunAlong(PageRenderer& view, Dc& dc, QStringView t
         view.RunQdMark = alongX ? QString() : run.emphasisName;
         view.RunFontName = run.fontName;
         view.RunFitParam = run.spacing;
-        const int32_t g = std::max(ScaleByRatioText(run), kMinFittedLength);
+        const int32_t g = std::max(ScaleByRatioText(run), alongX ? kMinFittedWidth : kMinFittedLength);
         const int32_t n = CountCellChars(run.text, TBiaoDianType::PUTONG);
 
         bool remade = false;

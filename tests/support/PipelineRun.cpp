@@ -185,14 +185,29 @@ CharCounts TextCharacters(const QString& text, bool marks)
 // trims only the empty part of its cell). The ink is the face's where the
 // Dc takes the installed faces, else the synthetic cell; ink that a face
 // draws a pixel or two past its em square is the face's, not the page's.
-bool Whole(RecordingDc& dc, const DcCall& call, const WinRect& sheet)
+// Ink boxes by font and text: a long run measures the same glyph in the
+// same font thousands of times, and each look-up resolves the face anew.
+using InkKey = std::tuple<int32_t, int32_t, int32_t, bool, QString, QString>;
+using InkBoxes = std::map<InkKey, WinRect>;
+
+WinRect InkOf(RecordingDc& dc, const DcCall& call, InkBoxes& known)
+{
+    const DcFont& font = call.state.font;
+    const InkKey key{font.height, font.width, font.weight, font.italic, font.face, call.text};
+    if (const auto it = known.find(key); it != known.end())
+        return it->second;
+    const DcFont old = dc.SelectFont(font);
+    const WinRect ink = dc.GetInkBox(call.text);
+    dc.SelectFont(old);
+    return known.emplace(key, ink).first->second;
+}
+
+bool Whole(RecordingDc& dc, const DcCall& call, const WinRect& sheet, InkBoxes& known)
 {
     const WinRect cell = GlyphCell(call, false);
     if (cell.left < cell.right && cell.top < cell.bottom && !Outside(cell, sheet))
         return true;  // the ink within the cell is inside as well
-    const DcFont old = dc.SelectFont(call.state.font);
-    const WinRect ink = dc.GetInkBox(call.text);
-    dc.SelectFont(old);
+    const WinRect ink = InkOf(dc, call, known);
     WinRect set = cell;
     if (!ink.IsEmpty()) {
         const WinRect drawn{call.args[0] + ink.left, call.args[1] + ink.top, call.args[0] + ink.right,
@@ -210,9 +225,10 @@ void CountBodyGlyphs(RecordingDc& dc, const WinRect& page, const std::vector<TGl
                      CharCounts& drawn)
 {
     std::multimap<std::tuple<QString, int32_t, int32_t>, bool> shown;
+    InkBoxes known;
     for (const DcCall& call : dc.Calls())
         if (call.kind == DcCall::TextOut)
-            shown.emplace(std::make_tuple(call.text, call.args[0], call.args[1]), Whole(dc, call, page));
+            shown.emplace(std::make_tuple(call.text, call.args[0], call.args[1]), Whole(dc, call, page, known));
     for (const TGlyph& glyph : body) {
         const auto it = shown.find(std::make_tuple(glyph.text, glyph.x, glyph.y));
         if (it == shown.end())
@@ -492,9 +508,11 @@ TPipelineRun RunPipeline(const QString& text, TParaSet& set, bool twoPage,
     // character on the others; one of tens of thousands of cells makes
     // each cell longer than any column, and sets a mark pulled after one
     // past the page.
+    // The characters are those of the text as read: a zero unit drops the
+    // rest of its line.
     static const QRegularExpression noCells(QStringLiteral("【ZJ(0*|\\d{5,})】"));
-    if (run.textHan >= 0 && !text.contains(noCells) && !HoldsLoneSurrogate(text))
-        run.undrawn = FirstUndrawn(TextCharacters(text, marks), drawn);
+    if (run.textHan >= 0 && !run.text.contains(noCells) && !HoldsLoneSurrogate(run.text))
+        run.undrawn = FirstUndrawn(TextCharacters(run.text, marks), drawn);
     g_CurrentPages = nullptr;
     g_CurrentParaSet = nullptr;
     g_CurrentStyle = nullptr;
