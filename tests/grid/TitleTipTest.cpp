@@ -27,7 +27,10 @@ TEST_F(TitleTip, ShowsOverACellOnePixelTooNarrowOnly)
     EXPECT_FALSE(grid.TitleTip()->isVisible());
 
     grid.SetColumnWidth(1, padded);  // one pixel short
-    QTest::mouseMove(vp(), CentreOf(2, 1) + QPoint(1, 0));
+    // Off and back on: a move to where the pointer already is (the centre
+    // may not move with the width) sends no event.
+    QTest::mouseMove(vp(), CentreOf(3, 1));
+    QTest::mouseMove(vp(), CentreOf(2, 1));
     ASSERT_TRUE(grid.TitleTip()->isVisible());
     WinRect cell;
     ASSERT_TRUE(grid.GetCellRect(2, 1, &cell));
