@@ -78,19 +78,18 @@ public:
         Rebuild();
         return true;
     }
-    bool Aside() const { return aside_; }
-    // Back to the shown volume and the shown page; the zoom is already back.
-    void Restore(int32_t savedPage)
+    // Back to the shown volume, laid out again at the zoom, which is back
+    // already. The view's scroll position is left alone: the shown volume
+    // fills the same room as before it went aside.
+    void PutBack()
     {
-        if (aside_) {
-            g_PageTable = std::move(table_);
-            g_TextName = textName_;
-            g_CurrentVolume = volume_;
-            aside_ = false;
-            Rebuild();
-            view_.Refresh();
-        }
-        view_.GoToPage(savedPage);
+        if (!aside_)
+            return;
+        g_PageTable = std::move(table_);
+        g_TextName = textName_;
+        g_CurrentVolume = volume_;
+        aside_ = false;
+        Rebuild();
     }
 
 private:
@@ -202,7 +201,10 @@ int32_t PrintBookUnits(CollatorView& view, QPagedPaintDevice& device, int32_t fr
             return false;
         return !IsOtherVolume(volume) || shown.Load(volume);
     };
-    steps.restore = [&shown](int32_t savedPage) { shown.Restore(savedPage); };
+    steps.restore = [&shown, &view](int32_t savedPage) {
+        shown.PutBack();
+        view.GoToPage(savedPage);
+    };
     const int32_t printed = PrintShownUnits(view.Renderer(), device, from, to, g_PrintMargins, steps);
     progress.TellWhereStopped();
     return printed;
@@ -213,14 +215,13 @@ void DrawPreviewSheet(CollatorView& view, QPainter& painter, int32_t unit)
     if (NothingToPrint())
         return;
     ShownVolumeAside shown(view);
-    const int32_t savedPage = g_CurrentPage;
     DrawShownUnitOnSheet(view.Renderer(), painter, unit, g_PrintMargins, [&shown](int32_t shownUnit) {
         const int32_t volume = SheetVolume(shownUnit);
         return !IsOtherVolume(volume) || shown.Load(volume);
     });
-    // Only a sheet of another volume moved the shown one aside.
-    if (shown.Aside())
-        shown.Restore(savedPage);
+    // The page view, shown beside the preview, stays where it is: the shown
+    // page is back and the drawing changed nothing it shows.
+    shown.PutBack();
 }
 
 QPageLayout::Orientation StoredPrintOrientation()

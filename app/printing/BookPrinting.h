@@ -24,7 +24,8 @@ int32_t PrintBookUnits(CollatorView& view, QPagedPaintDevice& device, int32_t fr
 
 // Draws shown unit (1-based) onto a painter open on an image of the paper,
 // as PrintBookUnits prints it (the print preview's sheets); the shown
-// volume and page are as they were afterwards.
+// volume and page are as they were afterwards, and the page view has not
+// moved.
 void DrawPreviewSheet(CollatorView& view, QPainter& painter, int32_t unit);
 
 // g_PrintOrientation (1 portrait, 2 landscape) as a page orientation.

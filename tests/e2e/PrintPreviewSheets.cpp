@@ -4,7 +4,10 @@
 // frame's ink where the print cycle puts it), and 打印 goes on to the print
 // dialog. The shown page and zoom of the main window stay as they were.
 #include <QAction>
+#include <QComboBox>
+#include <QDir>
 #include <QPrintDialog>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QToolBar>
 
@@ -14,7 +17,9 @@
 #include "app/view/CollatorView.h"
 #include "render/PageRenderer.h"
 #include "render/pipeline/ShownPages.h"
+#include "support/Editions.h"
 #include "support/MainWindowFixture.h"
+#include "typeset/book/FourInOne.h"
 #include "support/ShownPreview.h"
 
 using namespace Qt::StringLiterals;
@@ -166,3 +171,96 @@ TEST_F(PrintPreviewSheets, MainViewPaintsAsBeforeWhileThePreviewIsOpen)
     window->Dispatch(Cmd::PrintPreview);
     EXPECT_TRUE(view.viewport()->grab().toImage() == before);
 }
+
+namespace {
+
+// A typeset book of three volumes shown as 4-in-1 sheets, whose sheets
+// beyond the first volume's draw another volume's pages.
+class BookPreview : public MainWindowFixture, public ::testing::WithParamInterface<EditionKind> {
+protected:
+    void SetUp() override
+    {
+        InstallEdition(&EditionFor(GetParam()));
+        MainWindowFixture::SetUp();
+        QDir(dir.path()).mkdir(u"書"_s);
+        const QString folder = dir.filePath(u"書"_s);
+        for (int v = 1; v <= 3; ++v) {
+            QFile file(folder + u"/卷%1.txt"_s.arg(v));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("\xEF\xBB\xBF");
+            file.write((u"【JM論語卷第%1】\n【BT1-學而第%1】\n"_s.arg(v) +
+                        u"子曰：「學而時習之，不亦說乎？有朋自遠方來，不亦樂乎？」\n"_s.repeated(40))
+                           .toUtf8());
+        }
+        chooser.ExpectFolder(folder);
+        prompter.ExpectTell(u"生成排版文件结束！"_s);
+        window->Dispatch(Cmd::MakeTypeset);
+        ASSERT_TRUE(prompter.Done());
+        if (g_4in1Data.pageOrders.empty()) {
+            Parse4in1Splits(g_4in1Data, u""_s);
+            Build4in1PageOrder(g_4in1Data);
+        }
+        ASSERT_TRUE(window->View().ToggleFourInOne());
+        ASSERT_EQ(g_CurrentVolume, 0);
+    }
+    // The first sheet of another volume than the shown one (1-based).
+    static int32_t OtherVolumeSheet()
+    {
+        for (int32_t s = 0; s < GetShownPageCount(); ++s) {
+            int32_t volume = 0, page = 0;
+            if (Decode4in1Entry(ShownPageToTextPages(s).first, volume, page) && volume >= 0 &&
+                volume != k4in1CoverCode && volume != k4in1BlankCode && volume != g_CurrentVolume)
+                return s + 1;
+        }
+        return 0;
+    }
+};
+
+}  // namespace
+
+// Paging the preview onto sheets of other volumes reads them in and gives the
+// shown volume back each time. The main view, zoomed in and scrolled part way
+// into a sheet, neither moves nor paints otherwise meanwhile.
+TEST_P(BookPreview, MainViewStaysWhereItWasWhileSheetsOfOtherVolumesAreDrawn)
+{
+    CollatorView& view = window->View();
+    const int32_t other = OtherVolumeSheet();
+    ASSERT_GT(other, 1) << "no sheet of another volume";
+    window->ZoomCombo().setCurrentIndex(5);
+    emit window->ZoomCombo().activated(5);
+    QScrollBar& across = *view.horizontalScrollBar();
+    QScrollBar& down = *view.verticalScrollBar();
+    ASSERT_GT(across.maximum(), 0);
+    across.setValue(across.maximum() / 3);
+    down.setValue(view.Renderer().PagePitch() / 100 / 3);
+    QTest::qWait(50);
+    const int acrossBefore = across.value(), downBefore = down.value();
+    const QImage before = view.viewport()->grab().toImage();
+    const int32_t shown = g_CurrentPage;
+    FakeDialogs dialogs;
+    dialogs.OnRun([&](QDialog& dialog) {
+        PrintPreviewWindow* preview = ShownPreview(dialog);
+        if (!preview)
+            return false;
+        for (const int32_t sheet : {other, 1, GetShownPageCount(), other}) {
+            preview->Sheets().GoToSheet(sheet);
+            preview->Sheets().viewport()->repaint();
+            QTest::qWait(20);
+            EXPECT_EQ(g_CurrentVolume, 0);
+            EXPECT_EQ(across.value(), acrossBefore) << "after sheet " << sheet;
+            EXPECT_EQ(down.value(), downBefore) << "after sheet " << sheet;
+            EXPECT_TRUE(view.viewport()->grab().toImage() == before) << "after sheet " << sheet;
+        }
+        return false;
+    });
+    window->Dispatch(Cmd::PrintPreview);
+    EXPECT_EQ(g_CurrentPage, shown);
+    EXPECT_EQ(across.value(), acrossBefore);
+    EXPECT_EQ(down.value(), downBefore);
+    EXPECT_TRUE(view.viewport()->grab().toImage() == before);
+}
+
+// The horizontal program lays these volumes out with no 4-in-1 sheet of
+// another volume among the first group's.
+INSTANTIATE_TEST_SUITE_P(ColumnPrograms, BookPreview, ::testing::Values(EditionKind::Woodblock, EditionKind::Vertical),
+                         EditionName);
