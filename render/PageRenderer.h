@@ -231,6 +231,9 @@ public:
     // The farthest end along its column (y) or line (x) of the glyph cells
     // placed so far; the glyph walks push it on.
     int32_t CellReach = 0;
+    // The length along a body column each glyph of the piece being drawn
+    // is given when the column is shorter than one cell; 0 otherwise.
+    int32_t ShortCell = 0;
     int32_t HitIndex = 0;
     std::vector<int32_t> HitFlags;
     // When set, every glyph of the body columns given to the Dc or to a
