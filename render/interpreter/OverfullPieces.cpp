@@ -1,6 +1,7 @@
 // Columns that the line-end rules fill past their room: the closing marks
 // pulled onto a full column stay in it, so the column is drawn a little
-// tighter to end within the room instead of past the frame.
+// tighter to end within the room instead of past the frame, or, in a column
+// the blanks leave too short for that, its glyphs share the column.
 #include <algorithm>
 #include <climits>
 #include <tuple>
@@ -121,7 +122,6 @@ void PageRenderer::SqueezeIntoRoom(Dc& dc, int32_t centre, int32_t pitch, QStrin
         const int64_t gaps = std::max(piece.count - 1, 1);
         const int64_t tighter = std::max<int64_t>((over + gaps - 1) / gaps, 1);
         if (int64_t(spacing) - ExtraSpacing + tighter > cell / kMostSqueezeParts) {
-            ExtraSpacing = spacing;
             shareTheColumn();
             return;
         }
