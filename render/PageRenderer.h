@@ -117,8 +117,9 @@ public:
     QString ParseLineTags(QStringView piece);
     // A body piece that the closing marks pulled onto its column (or line)
     // carry past the room's end: ExtraSpacing shrinks so that the piece,
-    // drawn from (x, y), ends within the room. A piece an edit lengthened
-    // further is left as it is (the frame cuts it).
+    // drawn from (x, y), ends within the room; in a column too short for
+    // that, its glyphs share the column (ShortCell). A piece an edit
+    // lengthened further is left as it is (the frame cuts it).
     void SqueezeIntoRoom(Dc& dc, int32_t centre, int32_t pitch, QStringView text, int32_t x, int32_t y);
     // How far the cells of the piece drawn from (x, y) would reach along
     // its column or line; nothing is drawn and the state is kept.
@@ -231,6 +232,9 @@ public:
     // The farthest end along its column (y) or line (x) of the glyph cells
     // placed so far; the glyph walks push it on.
     int32_t CellReach = 0;
+    // The length along a body column each glyph of the piece being drawn
+    // is given when the column is shorter than one cell; 0 otherwise.
+    int32_t ShortCell = 0;
     int32_t HitIndex = 0;
     std::vector<int32_t> HitFlags;
     // When set, every glyph of the body columns given to the Dc or to a

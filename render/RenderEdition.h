@@ -8,6 +8,7 @@
 //
 // Positions are (x, y) in hundredths of a pixel at the current zoom.
 #include <cstdint>
+#include <optional>
 
 #include <QPoint>
 #include <QString>
@@ -74,6 +75,10 @@ public:
     virtual int32_t RoomEnd(const PageRenderer& renderer) const;
     // The length of a text-font cell along a column or line.
     virtual int32_t CellAlong(const TFontStyle& font) const;
+    // Where a body piece drawn from (x, y) starts along its column, when this
+    // drawing gives the glyphs of a column shorter than one cell a share of
+    // it each (PageRenderer::ShortCell).
+    virtual std::optional<int32_t> ShortColumnStart(int32_t x, int32_t y) const;
 
     // Special-format runs.
     virtual QPoint DrawBoxedRun(PageRenderer& renderer, Dc& dc, QStringView text, int32_t kind, const QString& name,

@@ -45,6 +45,8 @@ public:
     // A line's room ends at the frame's right inner edge.
     int32_t RoomEnd(const PageRenderer& view) const override;
     int32_t CellAlong(const TFontStyle& font) const override;
+    // A glyph on a line shorter than its cell is centred on the line instead.
+    std::optional<int32_t> ShortColumnStart(int32_t, int32_t) const override { return std::nullopt; }
 
     // --- HorizontalShapes.cpp ---
     // The box of a special-format run along the line, as tall as its

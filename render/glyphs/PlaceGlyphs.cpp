@@ -166,7 +166,8 @@ QPoint RenderEdition::PlaceGlyphs(PageRenderer& view, Dc& dc, QStringView text, 
     const TBiaoDianType mode = PageRenderer::PunctuationMode();
     // Centred in the cell itself: the spacing a count tag spreads goes
     // between the glyphs, and the last ends at the foot of the column.
-    const int32_t cell = advance - view.ExtraSpacing;
+    const int32_t cell = view.ShortCell > 0 && view.LineKind == LineKinds::Body ? view.ShortCell
+                                                                                 : advance - view.ExtraSpacing;
     QPoint align = view.AlignInCell(width, cell);
     if (view.LineKind == LineKinds::SideNote)  // side notes hug the column's right edge
         align.setX(width + (font.ALIGN == FontAlign::MOVE ? font.move : 0) - font.WORD_WIDTH);

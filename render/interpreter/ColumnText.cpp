@@ -28,6 +28,7 @@ void RenderEdition::DrawTextLines(PageRenderer& view, Dc& dc, int32_t centreX, i
         const int32_t top = y - raise + view.HeadOffset;
         view.SqueezeIntoRoom(dc, centreX, pitch, text, x, top);
         view.DrawStyledString(dc, centreX, pitch, text, x, top);
+        view.ShortCell = 0;
     }
 }
 

@@ -1,6 +1,7 @@
 // Columns that the line-end rules fill past their room: the closing marks
 // pulled onto a full column stay in it, so the column is drawn a little
-// tighter to end within the room instead of past the frame.
+// tighter to end within the room instead of past the frame, or, in a column
+// the blanks leave too short for that, its glyphs share the column.
 #include <algorithm>
 #include <climits>
 #include <tuple>
@@ -50,6 +51,8 @@ int32_t RenderEdition::RoomEnd(const PageRenderer& view) const
 
 int32_t RenderEdition::CellAlong(const TFontStyle& font) const { return font.WORD_HEIGHT; }
 
+std::optional<int32_t> RenderEdition::ShortColumnStart(int32_t, int32_t y) const { return y; }
+
 int32_t PageRenderer::ReachOfPiece(Dc& dc, int32_t centre, int32_t pitch, QStringView text, int32_t x, int32_t y)
 {
     // What the walk changes, put back after it.
@@ -76,6 +79,7 @@ int32_t PageRenderer::ReachOfPiece(Dc& dc, int32_t centre, int32_t pitch, QStrin
 
 void PageRenderer::SqueezeIntoRoom(Dc& dc, int32_t centre, int32_t pitch, QStringView text, int32_t x, int32_t y)
 {
+    ShortCell = 0;
     if (LineKind != LineKinds::Body || !CurFontPair)
         return;
     const PieceGlyphs piece = CountPieceGlyphs(text);
@@ -84,6 +88,22 @@ void PageRenderer::SqueezeIntoRoom(Dc& dc, int32_t centre, int32_t pitch, QStrin
     const RenderEdition& drawing = CurrentDrawing();
     const int64_t roomEnd = drawing.RoomEnd(*this);
     const int64_t cell = std::max(drawing.CellAlong(CurFontPair->TEXT_FONT), 1);
+    // Blanks may leave a column shorter than one cell, or than the few cells
+    // the marks pulled after its character need; the typesetter still sets
+    // them there. Tightening cannot bring them in: they share the column,
+    // each centred in its share.
+    const std::optional<int32_t> start = drawing.ShortColumnStart(x, y);
+    const auto shareTheColumn = [&] {
+        const int64_t share = start ? (roomEnd - *start) / piece.count : 0;
+        if (share <= 0 || share >= cell)
+            return;
+        ShortCell = int32_t(share);
+        ExtraSpacing = int32_t(share - cell);
+    };
+    if (start && roomEnd - *start < cell) {
+        shareTheColumn();
+        return;
+    }
     const int32_t spacing = ExtraSpacing;
     // The tightening lands on the glyphs that advance (not on title marks
     // or marks set into a cell) and the walk's half cells round: each
@@ -101,8 +121,10 @@ void PageRenderer::SqueezeIntoRoom(Dc& dc, int32_t centre, int32_t pitch, QStrin
         // Each glyph but the last comes nearer the next; the last keeps its cell.
         const int64_t gaps = std::max(piece.count - 1, 1);
         const int64_t tighter = std::max<int64_t>((over + gaps - 1) / gaps, 1);
-        if (int64_t(spacing) - ExtraSpacing + tighter > cell / kMostSqueezeParts)
+        if (int64_t(spacing) - ExtraSpacing + tighter > cell / kMostSqueezeParts) {
+            shareTheColumn();
             return;
+        }
         ExtraSpacing = int32_t(ExtraSpacing - tighter);
     }
 }

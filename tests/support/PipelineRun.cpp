@@ -143,8 +143,10 @@ bool FontsFitTheirCells(const TStyle& style)
     const TBoxSize& box = style.TEXT_BOX.size;
     const TFontPair& fonts = style.TEXT_BOX.MFONT_GROUP;
     const bool fixedPitch = g_Edition->Kind() == EditionKind::Woodblock;
-    // A column or line of a single cell has no room to squeeze a mark
-    // pulled onto it into, and a longer cell never fits.
+    // A box of a single cell has no room to squeeze a mark pulled onto it
+    // into, and a longer cell never fits. The whole box, not the column or
+    // line its blanks leave: a column shorter than its cells shares its
+    // length among its glyphs, which the checks follow onto the page.
     const int64_t height = fonts.TEXT_FONT.WORD_HEIGHT, width = fonts.TEXT_FONT.WORD_WIDTH;
     return FitsItsCells(fonts.TEXT_FONT) && FitsItsCells(fonts.ZHU_FONT) && 2 * height <= box.BOX_HEIGHT &&
            2 * width <= box.BOX_WIDTH &&
