@@ -148,14 +148,16 @@ QString SearchStoppedAt(int32_t done, int32_t volumes)
     return QStringLiteral("查找已取消：已查找%1冊，共%2冊").arg(done).arg(volumes);
 }
 
+// How many volumes follow (down) or precede the volume from.
+int32_t VolumesBeyond(int32_t from, bool down) { return down ? g_CurrentBook->volumes.Size() - 1 - from : from; }
+
 // The following (down) or preceding volumes searched in turn, read but not
 // shown until one has the text; false when none has it or after 取消
 // (cancelled then says how many were searched).
 bool FindInOtherVolumes(ViewData& view, CDlgFind& dialog, bool down, int32_t from, int32_t& searched)
 {
     const int32_t step = down ? 1 : -1;
-    const int32_t count = down ? g_CurrentBook->volumes.Size() - 1 - from : from;
-    ProgressReporter progress(QStringLiteral("查找"), count);
+    ProgressReporter progress(QStringLiteral("查找"), VolumesBeyond(from, down));
     QuietVolumeLoads quiet(view);
     searched = 0;
     for (int32_t v = from + step; v >= 0 && v < g_CurrentBook->volumes.Size(); v += step, ++searched) {
@@ -189,8 +191,7 @@ void Find(ViewData& view, CDlgFind& dialog, bool down)
         return;
     }
     ReturnTo(view, start);
-    const int32_t volumes = down ? g_CurrentBook->volumes.Size() - 1 - start.volume : start.volume;
-    TellUser(searched < 0 ? kNotFound : SearchStoppedAt(searched, volumes));
+    TellUser(searched < 0 ? kNotFound : SearchStoppedAt(searched, VolumesBeyond(start.volume, down)));
 }
 
 // The characters at the hit's places in the lines read the key: the lines
