@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QFontInfo>
 #include <QFontMetrics>
 
@@ -32,13 +34,29 @@ bool HasBoldMember(const QString& family)
                        [&](const QString& style) { return QFontDatabase::weight(family, style) >= kBoldWeight; });
 }
 
+// Whether the machine knows a face by this name. The answer is kept: asking
+// the font database resolves the name through fontconfig each time, which
+// costs more than the drawing of a glyph, and a font is made for each run
+// measured. Faces installed while the program runs are not seen by Qt.
+bool KnownFace(const QString& face)
+{
+    static std::mutex guard;
+    static QHash<QString, bool> known;
+    const std::lock_guard lock(guard);
+    if (const auto it = known.constFind(face); it != known.constEnd())
+        return *it;
+    const bool isKnown = QFontDatabase::hasFamily(face) || !QFont::substitutes(face).isEmpty();
+    known.insert(face, isKnown);
+    return isKnown;
+}
+
 QFont FontOf(const DcFont& request, bool antialias)
 {
     QFont font(request.face);
     // A face the machine does not know at all keeps the machine's own
     // choice for it (bold members and all); a known one gets the faces
     // that hold the vertical presentation forms after it.
-    if (QFontDatabase::hasFamily(request.face) || !QFont::substitutes(request.face).isEmpty())
+    if (KnownFace(request.face))
         font = WithSourceTextFallbacks(font);
     font.setPixelSize(std::max(1, EmHeightOf(request)));
     font.setWeight(WeightOf(request.weight));

@@ -18,7 +18,25 @@ int32_t CodePoints(QStringView text)
     return n;
 }
 
+constexpr size_t kMostInstalledFonts = 64;
+
 }  // namespace
+
+const RecordingDc::InstalledFont& RecordingDc::Installed()
+{
+    const DcFont& request = State().font;
+    for (const InstalledFont& made : installed_)
+        if (made.request == request)
+            return made;
+    if (installed_.size() >= kMostInstalledFonts)
+        installed_.clear();
+    InstalledFont made{request, MakeGdiFont(request, true).font};
+    const QFontMetrics metrics(made.font);
+    made.ascent = metrics.ascent();
+    made.height = metrics.ascent() + metrics.descent();
+    installed_.push_back(std::move(made));
+    return installed_.back();
+}
 
 int32_t RecordingDc::GetDeviceCaps(DeviceCap cap) const
 {
@@ -45,17 +63,16 @@ TextMetrics RecordingDc::GetTextMetrics()
 {
     if (!installedFaces_)
         return {EmHeightOf(State().font), 0, 0};
-    const QFontMetrics metrics(MakeGdiFont(State().font, true).font);
-    const int32_t height = metrics.ascent() + metrics.descent();
-    return {height, height - EmHeightOf(State().font), metrics.leading()};
+    const InstalledFont& made = Installed();
+    return {made.height, made.height - EmHeightOf(State().font), QFontMetrics(made.font).leading()};
 }
 
 QSize RecordingDc::GetTextExtent(QStringView text)
 {
     const DcFont& font = State().font;
     if (installedFaces_) {
-        const QFontMetrics metrics(MakeGdiFont(font, true).font);
-        return QSize(metrics.horizontalAdvance(text.toString()), metrics.ascent() + metrics.descent());
+        const InstalledFont& made = Installed();
+        return QSize(QFontMetrics(made.font).horizontalAdvance(text.toString()), made.height);
     }
     const int32_t cell = font.width != 0 ? 2 * std::abs(font.width) : EmHeightOf(font);
     return QSize(cell * CodePoints(text), EmHeightOf(font));
@@ -64,8 +81,8 @@ QSize RecordingDc::GetTextExtent(QStringView text)
 WinRect RecordingDc::GetInkBox(QStringView text)
 {
     if (installedFaces_) {
-        const GdiFont made = MakeGdiFont(State().font, true);
-        return InkBoxOf(made.font, QFontMetrics(made.font).ascent(), text);
+        const InstalledFont& made = Installed();
+        return InkBoxOf(made.font, made.ascent, text);
     }
     const QSize cell = GetTextExtent(text);
     return {0, 0, cell.width(), cell.height()};

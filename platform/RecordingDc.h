@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+#include <QFont>
+
 #include "platform/Dc.h"
 
 struct DcCall {
@@ -68,6 +70,16 @@ protected:
     void DrawLine(QPoint from, QPoint to) override;
 
 private:
+    // The installed face of the selected font, made once per font: a page
+    // measures thousands of runs in a few fonts.
+    struct InstalledFont {
+        DcFont request;
+        QFont font;
+        int32_t ascent = 0;
+        int32_t height = 0;
+    };
+    const InstalledFont& Installed();
+
     // Records a call whose args are points: each pair is shifted by the origin.
     DcCall& Record(DcCall::Kind kind, std::vector<int32_t> coordinates);
     std::vector<QPoint> Shifted(std::span<const QPoint> points) const;
@@ -78,5 +90,6 @@ private:
     int32_t height_ = 1000;
     int32_t dpi_ = 96;
     std::optional<WinRect> clip_;
+    std::vector<InstalledFont> installed_;
     std::vector<DcCall> calls_;
 };
