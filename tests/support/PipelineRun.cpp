@@ -222,21 +222,28 @@ bool Whole(RecordingDc& dc, const DcCall& call, const WinRect& sheet, InkBoxes& 
     return set.left < set.right && set.top < set.bottom && !Outside(set, sheet);
 }
 
-// The body glyphs of one drawn unit that the Dc shows whole inside the page.
-void CountBodyGlyphs(RecordingDc& dc, const WinRect& page, const std::vector<TGlyph>& body, bool marks,
-                     CharCounts& drawn)
+// The body glyphs of one drawn unit that the Dc shows whole inside the page;
+// the first that it does not, with where it was set, to name in a fault.
+void CountBodyGlyphs(RecordingDc& dc, const WinRect& page, int32_t shownPage, const std::vector<TGlyph>& body,
+                     bool marks, CharCounts& drawn, QString& firstPartial)
 {
-    std::multimap<std::tuple<QString, int32_t, int32_t>, bool> shown;
+    std::multimap<std::tuple<QString, int32_t, int32_t>, const DcCall*> shown;
     InkBoxes known;
     for (const DcCall& call : dc.Calls())
         if (call.kind == DcCall::TextOut)
-            shown.emplace(std::make_tuple(call.text, call.args[0], call.args[1]), Whole(dc, call, page, known));
+            shown.emplace(std::make_tuple(call.text, call.args[0], call.args[1]), &call);
     for (const TGlyph& glyph : body) {
         const auto it = shown.find(std::make_tuple(glyph.text, glyph.x, glyph.y));
         if (it == shown.end())
             continue;
-        if (it->second)
-            CountDrawable(glyph.text, marks, drawn);
+        CharCounts counted;
+        CountDrawable(glyph.text, marks, counted);
+        if (Whole(dc, *it->second, page, known)) {
+            for (const auto& [c, n] : counted)
+                drawn[c] += n;
+        } else if (!counted.empty() && firstPartial.isEmpty()) {
+            firstPartial = Where(*it->second, GlyphCell(*it->second, true), shownPage, page);
+        }
         shown.erase(it);
     }
 }
@@ -491,6 +498,7 @@ TPipelineRun RunPipeline(const QString& text, TParaSet& set, bool twoPage,
     view.BodyGlyphLog = &body;
     const bool marks = DrawsMarks();
     CharCounts drawn;
+    QString firstPartial;
     for (int32_t shown = 0; shown < view.ShownPageCount; ++shown) {
         dc.ClearCalls();
         body.clear();
@@ -504,17 +512,20 @@ TPipelineRun RunPipeline(const QString& text, TParaSet& set, bool twoPage,
                           run.glyphsOutsideFrame, run.firstOutsideFrame);
         const int32_t b = view.ScaledBorder;
         CountBodyGlyphs(dc, {(e.left + b) / 100, (e.top + b) / 100, (e.right - b) / 100 + 1, (e.bottom - b) / 100 + 1},
-                        body, marks, drawn);
+                        shown, body, marks, drawn, firstPartial);
     }
-    // A spacing of no cells sets its whole run over one cell, each
-    // character on the others; one of tens of thousands of cells makes
-    // each cell longer than any column, and sets a mark pulled after one
-    // past the page.
+    // A spacing of no cells (or fewer) sets its whole run over one cell,
+    // each character a device unit past the one before, and a long run
+    // past the page; one of tens of thousands of cells makes each cell
+    // longer than any column, and sets a mark pulled after one past the
+    // page.
     // The characters are those of the text as read: a zero unit drops the
     // rest of its line.
-    static const QRegularExpression noCells(QStringLiteral("【ZJ(0*|\\d{5,})】"));
+    static const QRegularExpression noCells(QStringLiteral("【ZJ(-|(0*|\\d{5,})】)"));
     if (run.textHan >= 0 && !run.text.contains(noCells) && !HoldsLoneSurrogate(run.text))
         run.undrawn = FirstUndrawn(TextCharacters(run.text, marks), drawn);
+    if (!run.undrawn.isEmpty() && !firstPartial.isEmpty())
+        run.undrawn += QStringLiteral("; first not whole: ") + firstPartial;
     g_CurrentPages = nullptr;
     g_CurrentParaSet = nullptr;
     g_CurrentStyle = nullptr;
