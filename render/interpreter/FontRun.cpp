@@ -34,6 +34,19 @@ int32_t LongestPitch(const PageRenderer& view)
     return std::clamp(view.LongestPageLength(), kMinFittedLength, RenderEdition::kFarPastTheSheet);
 }
 
+// A column its blanks leave shorter than one glyph gives each glyph its
+// share of the column (ShortCell): one taller than its share is drawn
+// down to it, in its proportions, so that the frame cuts none of it.
+bool FitIntoShortCell(const PageRenderer& view, TFontStyle& font)
+{
+    const int64_t share = view.ShortCell;
+    if (share <= 0 || view.LineKind != LineKinds::Body || font.SIZE <= share)
+        return false;
+    font.WIDTH = int32_t(int64_t(font.WIDTH) * share / font.SIZE);
+    font.SIZE = int32_t(share);
+    return true;
+}
+
 // The text and note halves look fonts up in their own attached lists.
 TFontStyleList* AttachedListOf(PageRenderer& view)
 {
@@ -113,6 +126,8 @@ QPoint RenderEdition::DrawFontRunAlong(PageRenderer& view, Dc& dc, QStringView t
             shrunk = true;
         }
         const int32_t advance = font.*cell + view.ExtraSpacing;
+        if (!alongX && FitIntoShortCell(view, font))
+            remade = true;
         if (view.RunFitParam.isEmpty() || shrunk)
             pitch = advance;
         else
