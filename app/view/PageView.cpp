@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "app/FrameServices.h"
 #include "platform/PainterDc.h"
@@ -24,6 +25,9 @@ namespace {
 enum : int { kFitWidth = 7, kFitPage = 9, kZoomCount = 10 };
 
 bool IsFitIndex(int index) { return index >= kFitWidth && index <= kFitPage; }
+
+// How soon the view looks again whether the printer has given its renderer back.
+constexpr int kPrintingRetryMs = 100;
 
 // Lines read left to right (a spread's first page at the left) begin at the
 // left of a page; columns read right to left begin at its right.
@@ -223,6 +227,19 @@ void PageView::UpdateCursor()
 
 void PageView::paintEvent(QPaintEvent*)
 {
+    // A print or its preview draws with this view's renderer, at the
+    // printer's scale; a message box it shows meanwhile lets this view
+    // paint. The pages wait until the renderer is back.
+    if (view_.Printing) {
+        if (!repaintAfterPrinting_) {
+            repaintAfterPrinting_ = true;
+            QTimer::singleShot(kPrintingRetryMs, this, [this] {
+                repaintAfterPrinting_ = false;
+                viewport()->update();
+            });
+        }
+        return;
+    }
     QPainter painter(viewport());
     PainterDc dc(painter);
     dc.SetViewportOrg(QPoint(-horizontalScrollBar()->value(), -verticalScrollBar()->value()));

@@ -72,6 +72,7 @@ private:
 
     PageRenderer view_;
     bool holdPage_ = false;
+    bool repaintAfterPrinting_ = false;
     bool dragActive_ = false;
     QPoint dragAnchor_;
 };

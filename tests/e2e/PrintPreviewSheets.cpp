@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -16,6 +17,7 @@
 #include "app/printing/PrintPreviewWindow.h"
 #include "app/view/CollatorView.h"
 #include "render/PageRenderer.h"
+#include "render/printing/PrintCycle.h"
 #include "render/pipeline/ShownPages.h"
 #include "support/Editions.h"
 #include "support/MainWindowFixture.h"
@@ -169,6 +171,36 @@ TEST_F(PrintPreviewSheets, MainViewPaintsAsBeforeWhileThePreviewIsOpen)
         return false;
     });
     window->Dispatch(Cmd::PrintPreview);
+    EXPECT_TRUE(view.viewport()->grab().toImage() == before);
+}
+
+// While a sheet is drawn the renderer is at the printer's scale; anything
+// that lets the main view paint then (a volume read in for the sheet tells
+// of its damage in a message box) must not show pages at that scale. The
+// view waits, and paints its pages as before once the renderer is back.
+TEST_F(PrintPreviewSheets, MainViewShowsNothingAtThePrintersScale)
+{
+    CollatorView& view = window->View();
+    QTest::qWait(50);
+    const QImage before = view.viewport()->grab().toImage();
+    const QRgb background = view.viewport()->palette().color(QPalette::Base).rgb();
+    QImage sheet(850, 1100, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    QImage under;
+    ASSERT_TRUE(DrawShownUnitOnSheet(view.Renderer(), painter, 1, WinRect{}, [&](int32_t) {
+        under = view.viewport()->grab().toImage();
+        return true;
+    }));
+    painter.end();
+    ASSERT_FALSE(under.isNull());
+    EXPECT_TRUE(under.convertToFormat(QImage::Format_RGB32) == [&] {
+        QImage blank(under.size(), QImage::Format_RGB32);
+        blank.setDevicePixelRatio(under.devicePixelRatio());
+        blank.fill(background);
+        return blank;
+    }());
+    QTest::qWait(250);
     EXPECT_TRUE(view.viewport()->grab().toImage() == before);
 }
 
