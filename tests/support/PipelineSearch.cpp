@@ -181,11 +181,17 @@ QString KeyFault(const TPageTable& table, const std::u32string& key32)
     for (size_t k = 0; k < key32.size(); ++k)
         replacement32.push_back(kReplacementBase + char32_t(k));
     const QString replacement = FromCodePoints(replacement32);
+    // By whole characters: a lone surrogate as a key does not match one
+    // half of a pair.
     int32_t occurrences = 0;
     std::vector<QString> expected;
     for (const TSearchSection& section : table.sections) {
-        occurrences += int32_t(section.text.count(key));
-        expected.push_back(QString(section.text).replace(key, replacement));
+        std::u32string text = CodePoints(section.text);
+        for (size_t at = text.find(key32); at != std::u32string::npos; at = text.find(key32, at + key32.size())) {
+            text.replace(at, key32.size(), replacement32);
+            ++occurrences;
+        }
+        expected.push_back(FromCodePoints(text));
     }
     const Lines before = LinesOf(table);
     const QString what = QStringLiteral("key \"%1\"").arg(key);

@@ -133,6 +133,24 @@ TEST_F(SearchTest, FindsNothingOverATitleOrWithoutKey)
     EXPECT_FALSE(FindInSections(empty, u"甲", true, hit));
 }
 
+// A key of one half of a surrogate pair (a lone surrogate in a UTF-16 text)
+// finds only that lone surrogate, never the half of 𠀀.
+TEST_F(SearchTest, FindsALoneSurrogateOnlyWhereItStandsAlone)
+{
+    for (const bool forward : {true, false}) {
+        SetCursor(forward ? 1 : 3, 0, 0);
+        THitRecord hit;
+        EXPECT_FALSE(FindInSections(table_, u"\xDC00", forward, hit)) << forward;
+        EXPECT_FALSE(FindInSections(table_, u"\xD840", forward, hit)) << forward;
+    }
+    EXPECT_TRUE(FindAllInSections(table_, u"\xDC00").empty());
+    AddPage(table_, u"para0"_s, {u"𠀀\xDC00"});
+    BuildSectionIndex(table_);
+    const std::vector<THitRecord> hits = FindAllInSections(table_, u"\xDC00");
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].positions, (Positions{{5, 0, 1}}));
+}
+
 TEST_F(SearchTest, LinesBeforeTheFirstTitleMakeAFirstSection)
 {
     TPageTable table;
@@ -231,6 +249,8 @@ TEST(DisplayToTextColumnTest, Columns)
         {u"甲　乙", 1, 1, 1},             {u"甲<乙", 1, 1, 1},
         // A blank before a title is not shown, but still a cell.
         {u"甲 <BT0-鼹>乙", 8, 9, 2},       {u"甲\u3000<ZT楷><BT0-鼹>乙", 8, 14, 2},
+        // So is a CR there, as the section text trims it; at a line's start it stays.
+        {u"甲\r<BT0-鼹>乙", 8, 9, 2},        {u"\r甲", 1, 1, 1},
         // A lone high surrogate is one character: the tag after it is a tag.
         {u"\xD805<M=5>甲", 1, 6, 1},
     };

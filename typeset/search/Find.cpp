@@ -12,16 +12,39 @@
 
 namespace {
 
+// Whether a match of length units at unit takes one half of a surrogate
+// pair: a key that is a lone surrogate matches it inside a character of
+// the supplementary planes, whose positions and cells it does not have.
+bool SplitsAPair(QStringView text, qsizetype unit, qsizetype length)
+{
+    const qsizetype end = unit + length;
+    return (unit > 0 && text[unit].isLowSurrogate() && text[unit - 1].isHighSurrogate()) ||
+           (end < text.size() && text[end - 1].isHighSurrogate() && text[end].isLowSurrogate());
+}
+
+// The unit offset of the first match of key at or after from that takes
+// whole characters; -1 when none.
+qsizetype NextMatch(QStringView text, QStringView key, qsizetype from)
+{
+    qsizetype unit = text.indexOf(key, from);
+    while (unit >= 0 && SplitsAPair(text, unit, key.size()))
+        unit = text.indexOf(key, unit + 1);
+    return unit;
+}
+
 // The unit offset of a match of key in a section text from unit from; -1 when
 // none. Backward looks at matches starting at or before from.
 qsizetype MatchIn(const QString& text, QStringView key, bool forward, qsizetype from)
 {
     if (forward)
-        return text.indexOf(key, from);
+        return NextMatch(text, key, from);
     // lastIndexOf counts a negative start from the end: keep it in range.
     if (from < 0 || text.isEmpty())
         return -1;
-    return text.lastIndexOf(key, std::min(from, text.size() - 1));
+    qsizetype unit = text.lastIndexOf(key, std::min(from, text.size() - 1));
+    while (unit > 0 && SplitsAPair(text, unit, key.size()))
+        unit = text.lastIndexOf(key, unit - 1);
+    return unit >= 0 && SplitsAPair(text, unit, key.size()) ? -1 : unit;
 }
 
 void MakeHit(const TSearchSection& section, int32_t index, qsizetype unit, QStringView key, THitRecord& hit)
@@ -98,7 +121,7 @@ std::vector<THitRecord> FindAllInSections(const TPageTable& table, QStringView k
         SectionWalker walker(section);
         qsizetype unitsCounted = 0;  // the code points before a match are counted once
         int32_t codePoints = 0;
-        for (qsizetype unit = text.indexOf(key); unit >= 0; unit = text.indexOf(key, unit + 1)) {
+        for (qsizetype unit = NextMatch(text, key, 0); unit >= 0; unit = NextMatch(text, key, unit + 1)) {
             codePoints += CountCodePoints(text.mid(unitsCounted, unit - unitsCounted));
             unitsCounted = unit;
             THitRecord& hit = hits.emplace_back();
