@@ -6,15 +6,6 @@ namespace {
 
 constexpr std::array<char16_t, 9> kChineseDigits = {u'一', u'二', u'三', u'四', u'五', u'六', u'七', u'八', u'九'};
 
-bool IsLeadingBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\x3000';
-}
-
-bool IsTrailingBlank(QChar c)
-{
-    return IsLeadingBlank(c) || c == u'\r' || c == u'\n';
-}
 
 // The numeral of 1 … 9,999 without the numeral for zero: 千 and 百 places
 // with their digit, 十 with its digit only from 2 up, then the units digit.
@@ -40,6 +31,16 @@ QString NumeralBelow10000(int32_t n)
 }
 
 }  // namespace
+
+bool IsLeadingBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\x3000';
+}
+
+bool IsTrailingBlank(QChar c)
+{
+    return IsLeadingBlank(c) || c == u'\r' || c == u'\n';
+}
 
 void TrimLeadingBlanks(QString& text)
 {

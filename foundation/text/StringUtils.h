@@ -11,6 +11,10 @@
 
 #include "platform/WinTypes.h"
 
+// The blanks the trims take: space, TAB and U+3000 at the start; those and
+// CR and LF at the end.
+bool IsLeadingBlank(QChar c);
+bool IsTrailingBlank(QChar c);
 // Leading space, TAB and U+3000 go; a string of blanks only becomes empty.
 void TrimLeadingBlanks(QString& text);
 // Trailing space, U+3000, TAB, CR and LF go.

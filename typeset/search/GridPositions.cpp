@@ -6,9 +6,8 @@
 namespace {
 
 // The blanks that the reduced pieces of a line lose (as KeepTitleTags trims
-// them): at the line's start and before a title tag they take no display
-// column.
-bool IsBlank(QChar c) { return c == u'\u3000' || c == u' ' || c == u'\t'; }
+// them): at the line's start, and before a title tag or the line's end (CR
+// and LF as well there), they take no display column.
 
 bool IsTitleTag(QStringView tag) { return tag.startsWith(u"<JM") || tag.startsWith(u"<BT"); }
 bool IsGlyphTag(QStringView tag) { return tag.startsWith(u"<TZ"); }
@@ -19,7 +18,7 @@ bool IsGlyphTag(QStringView tag) { return tag.startsWith(u"<TZ"); }
 bool BlankEndsPiece(QStringView line, qsizetype i)
 {
     while (i < line.size()) {
-        if (IsBlank(line[i])) {
+        if (IsTrailingBlank(line[i])) {
             ++i;
             continue;
         }
@@ -59,7 +58,7 @@ TLineColumn DisplayToTextColumn(QStringView line, int32_t a)
             }
             i = close + 1;
         } else {
-            if (IsBlank(line[i]) && (!anyShown || BlankEndsPiece(line, i))) {
+            if ((!anyShown && IsLeadingBlank(line[i])) || (IsTrailingBlank(line[i]) && BlankEndsPiece(line, i))) {
                 ++at.text;
             } else {
                 ++shown;
