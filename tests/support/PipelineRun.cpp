@@ -135,7 +135,9 @@ void CountDrawable(QStringView text, bool marks, CharCounts& counts)
 // its ink over the cells beside it and, at a page's edge, off the page.
 bool FitsItsCells(const TFontStyle& font)
 {
-    return font.SIZE <= font.WORD_HEIGHT && font.WIDTH <= font.WORD_WIDTH;
+    // A width of 0 is the face's own, about as wide as the glyph is high.
+    const int32_t width = font.WIDTH > 0 ? font.WIDTH : font.SIZE;
+    return font.SIZE <= font.WORD_HEIGHT && width <= font.WORD_WIDTH;
 }
 
 bool FontsFitTheirCells(const TStyle& style)
