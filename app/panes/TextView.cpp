@@ -354,7 +354,7 @@ void TTextView::LoadText()
         text_ = std::move(prepared->text);
         shown_ = text_.WholeRange();
         AdoptDocument(std::move(prepared->document));
-        edit_->moveCursor(QTextCursor::End);
+        StandAtShownPage();
         edit_->horizontalScrollBar()->setValue(0);
         edit_->document()->setModified(false);
         UpdateActions();

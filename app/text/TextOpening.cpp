@@ -255,6 +255,8 @@ void TakeStagedText(StagedText&& staged)
     g_LoadingText = false;
     g_CurrentPages = &g_PageTable;
     g_CurrentParaSet = &g_ParaSet;
+    // The new text shows from its first page, and its pane stands there.
+    g_CurrentPage = 0;
     if (!staged.title.isEmpty())
         g_TextName = staged.title;
     Frame().ShowTextPaneHideEditPane();

@@ -8,6 +8,7 @@
 // same progress over its shown window.
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include "app/FakeDialogs.h"
 #include "app/RunProgram.h"
@@ -207,6 +208,21 @@ TEST_F(OpenLongTextProgress, ProgressFollowsTheFileThenTheLinesToTheEnd)
     EXPECT_GT(GetShownPageCount(), 100);
     EXPECT_EQ(g_CurrentPage, 0);
     EXPECT_EQ(window->findChild<QDialog*>(u"ProgressReporter"_s), nullptr);
+}
+
+// The text pane of a text just opened stands at the first page's text, at
+// the top of the pane, even when another text was open at a later page.
+TEST_F(OpenLongTextProgress, ThePaneStandsAtTheFirstPagesText)
+{
+    g_CurrentPage = 5;
+    FakeDialogs dialogs;
+    dialogs.ChooseFile(longText);
+    ASSERT_TRUE(window->Dispatch(Cmd::OpenText));
+    QApplication::processEvents();
+    const QPlainTextEdit& editor = window->TextView().Editor();
+    EXPECT_EQ(g_CurrentPage, 0);
+    EXPECT_EQ(editor.textCursor().blockNumber(), 0);
+    EXPECT_EQ(editor.verticalScrollBar()->value(), 0);
 }
 
 TEST_F(OpenLongTextProgress, ATextGivenToTheProgramShowsItsWindowAndProgress)
