@@ -14,6 +14,18 @@ namespace {
 
 namespace In = MarkupTagsInternal;
 
+// How far a raised head stands above the column: a cell, but no more than
+// the one character of its box that the frame and the page's extent rise
+// by: a cell set taller than that would carry the head off the page.
+int32_t RaiseOf(const PageRenderer& view)
+{
+    if (!view.RaisedColumn || !view.CurFontPair)
+        return 0;
+    const int32_t cell = view.CurFontPair->TEXT_FONT.WORD_HEIGHT;
+    const int32_t character = view.CurBox ? view.CurBox->size.textCharSize : 0;
+    return character > 0 ? std::min(cell, character) : cell;
+}
+
 }  // namespace
 
 void RenderEdition::DrawTextLines(PageRenderer& view, Dc& dc, int32_t centreX, int32_t pitch, QStringView column,
@@ -24,8 +36,7 @@ void RenderEdition::DrawTextLines(PageRenderer& view, Dc& dc, int32_t centreX, i
         const QString text = view.ParseLineTags(piece);
         if (text.isEmpty())
             continue;
-        const int32_t raise = view.RaisedColumn && view.CurFontPair ? view.CurFontPair->TEXT_FONT.WORD_HEIGHT : 0;
-        const int32_t top = y - raise + view.HeadOffset;
+        const int32_t top = y - RaiseOf(view) + view.HeadOffset;
         view.SqueezeIntoRoom(dc, centreX, pitch, text, x, top);
         view.DrawStyledString(dc, centreX, pitch, text, x, top);
         view.ShortCell = 0;
