@@ -46,7 +46,7 @@ public:
     int32_t RoomEnd(const PageRenderer& view) const override;
     int32_t CellAlong(const TFontStyle& font) const override;
     // A glyph on a line shorter than its cell is centred on the line instead.
-    std::optional<int32_t> ShortColumnStart(int32_t, int32_t) const override { return std::nullopt; }
+    std::optional<int32_t> ShortColumnStart(int32_t x, int32_t) const override { return x; }
 
     // --- HorizontalShapes.cpp ---
     // The box of a special-format run along the line, as tall as its

@@ -121,6 +121,8 @@ int32_t RoomAlong(const PageRenderer& view, int32_t advance)
 {
     if (view.LineKind != LineKinds::Body)
         return advance;
+    if (view.ShortCell > 0)
+        return std::min(view.ShortCell, advance);  // the glyph's share of a line too short for its cells
     const TBoxSize& box = view.ScaledStyle.TEXT_BOX.size;
     const int64_t line = int64_t(box.BOX_WIDTH) - box.LEFT_SPACE - box.RIGHT_SPACE;
     return line > 0 && line < advance ? int32_t(line) : advance;
