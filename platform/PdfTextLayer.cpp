@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <map>
 #include <optional>
 
@@ -16,15 +17,17 @@ namespace {
 // Entries of one bfchar section at the most.
 constexpr int kMostPerSection = 100;
 
-// Where the last definition of object n starts (its "n 0 obj"); -1 when none.
+// Where the last definition of object n starts (its "n 0 obj" at a line's
+// start); -1 when none.
 qsizetype ObjectStart(const QByteArray& pdf, int n)
 {
-    const QRegularExpression head(QStringLiteral("(?<![0-9])%1 0 obj\\b").arg(n));
-    qsizetype found = -1;
-    const QString text = QString::fromLatin1(pdf);
-    for (const QRegularExpressionMatch& m : head.globalMatch(text))
-        found = m.capturedStart();
-    return found;
+    const QByteArray head = '\n' + QByteArray::number(n) + " 0 obj";
+    for (qsizetype at = pdf.lastIndexOf(head); at >= 0; at = at > 0 ? pdf.lastIndexOf(head, at - 1) : -1) {
+        const qsizetype end = at + head.size();
+        if (end >= pdf.size() || !std::isalnum(uint8_t(pdf[end])))
+            return at + 1;
+    }
+    return -1;
 }
 
 // The dictionary of object n (between its first "<<" and the "stream" or
@@ -78,15 +81,32 @@ struct FontObjects {
     int cidSet = 0;
 };
 
+// The object whose definition holds offset at.
+std::optional<int> ObjectAround(const QByteArray& pdf, qsizetype at)
+{
+    const qsizetype obj = pdf.lastIndexOf(" 0 obj", at);
+    if (obj < 0)
+        return std::nullopt;
+    const qsizetype line = pdf.lastIndexOf('\n', obj) + 1;
+    bool ok = false;
+    const int n = pdf.mid(line, obj - line).toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
 std::optional<FontObjects> FontOf(const QByteArray& pdf, const QByteArray& postscriptName)
 {
-    const QRegularExpression type0(QStringLiteral("(\\d+) 0 obj\\s*<<[^>]*/Subtype /Type0\\s*/BaseFont /%1[\\s/>]")
-                                       .arg(QRegularExpression::escape(QString::fromLatin1(postscriptName))));
+    const QByteArray name = "/BaseFont /" + postscriptName;
     std::optional<FontObjects> found;
-    for (const QRegularExpressionMatch& m : type0.globalMatch(QString::fromLatin1(pdf))) {
+    for (qsizetype at = pdf.indexOf(name); at >= 0; at = pdf.indexOf(name, at + 1)) {
+        const qsizetype end = at + name.size();
+        if (end < pdf.size() && !std::isspace(uint8_t(pdf[end])) && pdf[end] != '/' && pdf[end] != '>')
+            continue;  // a longer name
+        const std::optional<int> object = ObjectAround(pdf, at);
+        const QByteArray font = object ? Dictionary(pdf, *object) : QByteArray();
+        if (!font.contains("/Subtype /Type0"))
+            continue;  // the descendant CID font of the same name
         if (found)
             return std::nullopt;  // two fonts of one name: which is which is unknown
-        const QByteArray font = Dictionary(pdf, m.captured(1).toInt());
         const std::optional<int> toUnicode = Reference(font, "ToUnicode");
         const std::optional<int> descendant = Reference(font, "DescendantFonts");
         const std::optional<int> descriptor =
