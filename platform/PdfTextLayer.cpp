@@ -234,6 +234,9 @@ QByteArray WithTextBeyondTheBasicPlane(const QByteArray& pdf, const PdfGlyphLog&
 
 bool MendPdfTextLayer(const QString& path, const PdfGlyphLog& glyphs)
 {
+    const auto& faces = glyphs.Faces();
+    if (std::none_of(faces.begin(), faces.end(), [](const PdfGlyphLog::Face& f) { return !f.beyondBasicPlane.empty(); }))
+        return true;  // the writer's own map holds every character
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly))
         return false;
