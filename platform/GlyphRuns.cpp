@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include "platform/PdfGlyphLog.h"
+
 namespace {
 
 // A font's cache starts afresh past this many texts; texts drawn at once
@@ -36,6 +38,9 @@ const GlyphRuns::Shaped& GlyphRuns::Shape(const QString& text)
             shaped.runs.push_back(std::move(run));
         }
     }
+    if (text.size() == 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate() && shaped.runs.size() == 1 &&
+        shaped.runs[0].glyphIndexes().size() == 1)
+        shaped.beyondBasicPlane = QChar::surrogateToUcs4(text[0], text[1]);
     return *shaped_.insert(text, std::move(shaped));
 }
 
@@ -46,7 +51,7 @@ GlyphBatch::FontGlyphs& GlyphBatch::For(const QRawFont& font)
     for (last_ = 0; last_ < fonts_.size(); ++last_)
         if (fonts_[last_].font == font)
             return fonts_[last_];
-    fonts_.push_back({font, {}, {}});
+    fonts_.push_back({font, {}, {}, {}});
     return fonts_.back();
 }
 
@@ -57,12 +62,15 @@ void GlyphBatch::Add(const GlyphRuns::Shaped& shaped, QPointF origin)
         glyphs.indexes.append(run.glyphIndexes());
         for (const QPointF& position : run.positions())
             glyphs.positions.append(position + origin);
+        glyphs.characters.insert(glyphs.characters.size(), run.glyphIndexes().size(), shaped.beyondBasicPlane);
     }
 }
 
-void GlyphBatch::Draw(QPainter& painter)
+void GlyphBatch::Draw(QPainter& painter, PdfGlyphLog* log)
 {
     for (FontGlyphs& glyphs : fonts_) {
+        if (log)
+            log->Add(glyphs.font, glyphs.indexes, glyphs.characters);
         QGlyphRun run;
         run.setRawFont(glyphs.font);
         run.setGlyphIndexes(glyphs.indexes);

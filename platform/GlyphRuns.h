@@ -17,6 +17,7 @@
 #include <QRawFont>
 #include <QString>
 
+class PdfGlyphLog;
 class QPaintDevice;
 class QPainter;
 
@@ -30,6 +31,9 @@ public:
     struct Shaped {
         std::vector<QGlyphRun> runs;
         int advance = 0;
+        // The text when it is one character beyond the basic plane drawn
+        // as one glyph, else 0 (what a PDF's text layer needs mended).
+        char32_t beyondBasicPlane = 0;
     };
     const Shaped& Shape(const QString& text);
 
@@ -45,14 +49,16 @@ public:
     // The text with the start of its baseline at origin.
     void Add(const GlyphRuns::Shaped& shaped, QPointF origin);
     bool Empty() const { return fonts_.empty(); }
-    // Draws every glyph waiting in the painter's pen and empties the batch.
-    void Draw(QPainter& painter);
+    // Draws every glyph waiting in the painter's pen and empties the batch;
+    // the glyphs go into the log too, in the order drawn.
+    void Draw(QPainter& painter, PdfGlyphLog* log = nullptr);
 
 private:
     struct FontGlyphs {
         QRawFont font;
         QList<quint32> indexes;
         QList<QPointF> positions;
+        QList<char32_t> characters;  // beyond the basic plane, else 0
     };
     FontGlyphs& For(const QRawFont& font);
 

@@ -103,7 +103,7 @@ void PainterDc::FlushText()
         painter_.setPen(ToQColor(pendingColor_));
         painterTextColor_ = pendingColor_;
     }
-    pending_.Draw(painter_);
+    pending_.Draw(painter_, options_.glyphLog);
 }
 
 int32_t PainterDc::GetDeviceCaps(DeviceCap cap) const

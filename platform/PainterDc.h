@@ -35,6 +35,7 @@ public:
     struct Options {
         bool printing = false;        // a printer or a print preview
         bool antialiasText = true;    // false: glyphs in plain pixels
+        PdfGlyphLog* glyphLog = nullptr;  // told every glyph drawn, in order
     };
 
     explicit PainterDc(QPainter& painter) : PainterDc(painter, Options()) {}

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -114,6 +115,35 @@ QComboBox* ModernLayoutDialog::Choice(QWidget* parent, const QString& name, cons
     return combo;
 }
 
+QWidget* ModernLayoutDialog::Radios(QWidget* parent, const std::vector<RadioItem>& items, std::function<void(int)> set,
+                                    std::function<int()> get)
+{
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    std::vector<QRadioButton*> radios;
+    for (const RadioItem& item : items) {
+        auto* radio = new QRadioButton(item.caption, row);
+        radio->setObjectName(item.name);
+        layout->addWidget(radio);
+        radios.push_back(radio);
+        connect(radio, &QRadioButton::clicked, this, [this, set, index = int(radios.size()) - 1] {
+            set(index);
+            Refresh();
+        });
+    }
+    layout->addStretch();
+    // The radios of a row are exclusive among themselves (their parent).
+    pushes_.push_back([radios, get = std::move(get)] {
+        const int shown = get();
+        for (size_t i = 0; i < radios.size(); ++i) {
+            const QSignalBlocker block(radios[i]);
+            radios[i]->setChecked(int(i) == shown);
+        }
+    });
+    return row;
+}
+
 QLabel* ModernLayoutDialog::Shown(QWidget* parent, const QString& name, std::function<double()> value)
 {
     auto* label = new QLabel(parent);
@@ -173,10 +203,15 @@ QGroupBox* ModernLayoutDialog::BuildBackgroundGroup()
                         [this](bool on) { Model().SetShared(LayoutField::ShowStamp, on); },
                         [this] { return Model().Work().SHOW_STAMP; }),
                     2, 0, 1, 3);
-    grid->addWidget(Choice(
-                        group, u"newVolume"_s, {u"新卷另起一頁"_s, u"新卷另起單數頁"_s},
+    // Index 0 is NEXT_PAGE, 1 NEXT_SINGLAR_PAGE; a stored value that is
+    // neither leaves the first radio.
+    grid->addWidget(Radios(
+                        group,
+                        {{u"新卷另起一頁"_s, u"newVolume.nextPage"_s}, {u"新卷另起單數頁"_s, u"newVolume.nextOddPage"_s}},
                         [this](int index) { Model().SetNewVolume(index); },
-                        [this] { return Model().Work().NEW_VOLUME_PAGE_TYPE == TNewVolumePageType::NEXT_PAGE ? 0 : 1; }),
+                        [this] {
+                            return Model().Work().NEW_VOLUME_PAGE_TYPE == TNewVolumePageType::NEXT_SINGLAR_PAGE ? 1 : 0;
+                        }),
                     3, 0, 1, 3);
     return group;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <QDialog>
+#include <QString>
 #include <QStringList>
 
 #include "app/dialogs/CDlgSetUp.h"
@@ -54,6 +55,14 @@ protected:
     QComboBox* Choice(QWidget* parent, const QString& name, const QStringList& items, std::function<void(int)> set,
                       std::function<int()> get);
     QPushButton* Button(QWidget* parent, const QString& caption, const QString& name, std::function<void()> clicked);
+    // A row of radios, one checked: the one at get() (none outside the
+    // row); set gets the index of the one clicked.
+    struct RadioItem {
+        QString caption;
+        QString name;
+    };
+    QWidget* Radios(QWidget* parent, const std::vector<RadioItem>& items, std::function<void(int)> set,
+                    std::function<int()> get);
     // A read-only value, shown again at every refresh.
     QLabel* Shown(QWidget* parent, const QString& name, std::function<double()> value);
     // 小字雙行 and the two box font buttons.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QPdfWriter>
+#include <QPrinter>
 
 #include "app/AppGlobals.h"
 #include "app/dialogs/ProgressReporter.h"
@@ -10,6 +11,7 @@
 #include "app/files/VolumeDataFile.h"
 #include "app/view/CollatorView.h"
 #include "foundation/io/Paths.h"
+#include "platform/PdfTextLayer.h"
 #include "platform/Prompter.h"
 #include "render/RenderGlobals.h"
 #include "render/contents/Contents.h"
@@ -204,6 +206,13 @@ int32_t PrintBookUnits(CollatorView& view, QPagedPaintDevice& device, int32_t fr
     steps.restore = [&shown, &view](int32_t savedPage) {
         shown.PutBack();
         view.GoToPage(savedPage);
+    };
+    // Printed into a PDF file (the print dialog's file output): its text
+    // gets the characters beyond the basic plane that Qt's writer leaves out.
+    steps.finished = [&device](const PdfGlyphLog& glyphs) {
+        const auto* printer = dynamic_cast<const QPrinter*>(&device);
+        if (printer && printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+            MendPdfTextLayer(printer->outputFileName(), glyphs);
     };
     const int32_t printed = PrintShownUnits(view.Renderer(), device, from, to, g_PrintMargins, steps);
     progress.TellWhereStopped();

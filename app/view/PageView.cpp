@@ -202,10 +202,15 @@ void PageView::ApplyScrollSizes()
         across.setValue(across.maximum());
     horizontalScrollBar()->setPageStep(client.width());
     horizontalScrollBar()->setSingleStep(std::max(1, sizes.line.width()));
-    // Every shown page can be scrolled to the top, the last one too.
+    // Every shown page can be scrolled to the top, the last one too; a last
+    // page taller than the window, down to its foot and no further: past
+    // it the position would read as a page after the last.
     const int pitch = view_.PagePitch() / 100;
-    const int last = std::max(0, view_.ShownPageCount - 1) * pitch;
-    verticalScrollBar()->setRange(0, std::max({0, sizes.total.height() - client.height(), last}));
+    const int64_t count = std::max(1, view_.ShownPageCount);
+    const int last = int((count - 1) * pitch);
+    const int64_t lastFoot = count * pitch - client.height();
+    const int down = int(std::min<int64_t>(sizes.total.height() - client.height(), lastFoot));
+    verticalScrollBar()->setRange(0, std::max({0, down, last}));
     verticalScrollBar()->setPageStep(std::max(1, sizes.page.height()));
     verticalScrollBar()->setSingleStep(std::max(1, sizes.line.height()));
 }

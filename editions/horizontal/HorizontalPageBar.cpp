@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "editions/vertical/SideBox.h"
 #include "foundation/text/TagUtils.h"
 #include "platform/Dc.h"
 #include "render/PageRenderer.h"
 #include "render/RenderGlobals.h"
 #include "render/frame/BoxClip.h"
+#include "render/frame/WholeCharacters.h"
 #include "typeset/TypesetGlobals.h"
 
 namespace {

@@ -1,7 +1,5 @@
 #include "editions/vertical/SideBox.h"
 
-#include <algorithm>
-
 #include "foundation/io/BinFile.h"
 #include "foundation/params/Box.h"
 #include "foundation/params/TaggedBlock.h"
@@ -75,38 +73,4 @@ void SideBoxFromText(QStringView text, TSideBox& box, int32_t version)
     });
     FontPairFromText(version, TaggedBlock(text, u"TITLE_MFONT_GROUP"), box.TITLE_FONT);
     FontPairFromText(version, TaggedBlock(text, u"PAGE_MFONT_GROUP"), box.PAGE_FONT);
-}
-
-QString WholeCharactersIn(QStringView text, int64_t room, int64_t advance)
-{
-    if (advance <= 0)
-        return text.toString();
-    const int64_t most = std::max<int64_t>(room, 0) / advance;
-    int64_t count = 0;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        if (text[i] == u'<') {
-            const qsizetype end = text.indexOf(u'>', i);
-            if (end >= 0) {
-                i = end + 1;
-                continue;
-            }
-        }
-        if (count == most)
-            break;
-        ++count;
-        i += text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
-    }
-    // Tags after the last character that fits still close what it opened.
-    QString kept = text.left(i).toString();
-    for (qsizetype j = i; j < text.size(); ++j) {
-        if (text[j] != u'<')
-            continue;
-        const qsizetype end = text.indexOf(u'>', j);
-        if (end < 0)
-            break;
-        kept += text.mid(j, end - j + 1);
-        j = end;
-    }
-    return kept;
 }

@@ -24,9 +24,3 @@ bool ReadSideBox(TBinFile& file, TSideBox& box, int32_t version);
 // "<PAGE_MFONT_GROUP>"; missing items keep their values.
 void SideBoxToText(TTextFile& file, const TSideBox& box);
 void SideBoxFromText(QStringView text, TSideBox& box, int32_t version);
-
-// The head of a running text that fits room whole, each character taking
-// advance (scaled lengths): a title longer than its box is shortened to
-// whole characters, never cut through one. Tags ("<…>") are kept and take
-// no room; a surrogate pair is one character.
-QString WholeCharactersIn(QStringView text, int64_t room, int64_t advance);

@@ -8,6 +8,7 @@
 #include "render/PageRenderer.h"
 #include "render/RenderGlobals.h"
 #include "render/frame/BoxClip.h"
+#include "render/frame/WholeCharacters.h"
 #include "typeset/TypesetGlobals.h"
 
 namespace {
@@ -74,10 +75,13 @@ void VerticalDrawing::DrawSideBox(PageRenderer& view, Dc& dc, int32_t page, QPoi
         view.CurFontPair = &fonts;
         view.DrawStyledString(dc, centre, side.BOX_WIDTH, text, sideLeft, top);
     };
-    // Down to the box's foot (or the page number's part): whole characters.
-    const QString title = WholeCharactersIn(SideBoxTitle(view.LeafTexts, page, view.TextName),
-                                            int64_t(parts.title.bottom) * 100 - titleTop,
-                                            side.TITLE_FONT.TEXT_FONT.WORD_HEIGHT);
+    // Down to the box's foot (or the page number's part): whole characters,
+    // and above the number at least the first.
+    const int32_t advance = side.TITLE_FONT.TEXT_FONT.WORD_HEIGHT;
+    int64_t room = int64_t(parts.title.bottom) * 100 - titleTop;
+    if (titleTop < numberTop)
+        room = std::max<int64_t>(room, advance);
+    const QString title = WholeCharactersIn(SideBoxTitle(view.LeafTexts, page, view.TextName), room, advance);
     Draw(side.TITLE_FONT, title, titleTop, parts.title);
     Draw(side.PAGE_FONT, SmallNumberToChinese(page - g_CoverPages + 1), numberTop, parts.number);
     dc.SetBkMode(oldMode);

@@ -15,11 +15,22 @@ WinRect Intersection(const WinRect& a, const WinRect& b)
     return r;
 }
 
+int32_t UpperTextEnd(int32_t top, int32_t cell, int32_t lowerTop)
+{
+    cell = std::max(cell, 0);
+    const int64_t spaced = int64_t(lowerTop) - cell;
+    if (spaced - top >= cell)
+        return int32_t(spaced);
+    // Too near to keep a cell between them: the upper text still shows its
+    // first character, down to the lower's top or, nearer still, over it.
+    return int32_t(std::max<int64_t>(lowerTop, int64_t(top) + cell));
+}
+
 SideBoxParts PartSideBox(const WinRect& box, SideBoxText title, SideBoxText number)
 {
     SideBoxParts parts{box, box};
     const auto Part = [&box](WinRect& upper, WinRect& lower, const SideBoxText& u, const SideBoxText& l) {
-        upper.bottom = std::clamp(l.top - std::max(u.cell, 0), box.top, box.bottom);
+        upper.bottom = std::clamp(UpperTextEnd(u.top, u.cell, l.top), box.top, box.bottom);
         lower.top = std::clamp(l.top, box.top, box.bottom);
     };
     if (title.top < number.top)

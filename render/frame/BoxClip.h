@@ -16,10 +16,15 @@ WinRect Intersection(const WinRect& a, const WinRect& b);
 // Selects the clip, or none.
 void SelectClipOrNone(Dc& dc, const std::optional<WinRect>& clip);
 
+// Where the upper of two texts of a column ends, the lower one starting at
+// lowerTop: a character cell (its own) short of the lower, so that a long
+// upper text never runs on into the lower one; when that leaves no cell
+// for it, at the lower's top, but never before its first cell's foot.
+int32_t UpperTextEnd(int32_t top, int32_t cell, int32_t lowerTop);
+
 // The parts of a side column (device pixels) its title and its page number
-// stand in: the upper of the two stops a character cell (its own) short
-// of where the lower begins, so that a long title never runs on into the
-// number; starting together, each has the whole box.
+// stand in, the upper ending where UpperTextEnd says; starting together,
+// each has the whole box.
 struct SideBoxParts {
     WinRect title;
     WinRect number;

@@ -1,6 +1,8 @@
 // The frame of one leaf (or half leaf in single mode) and its centre column.
 #include "render/frame/PageFrame.h"
 
+#include <algorithm>
+
 #include "foundation/params/Box.h"
 #include "foundation/params/Style.h"
 #include "foundation/text/TagUtils.h"
@@ -8,6 +10,7 @@
 #include "render/PageRenderer.h"
 #include "render/RenderGlobals.h"
 #include "render/frame/BoxClip.h"
+#include "render/frame/WholeCharacters.h"
 #include "typeset/TypesetGlobals.h"
 #include "typeset/pages/PageRecord.h"
 
@@ -186,7 +189,10 @@ void DrawCentreColumnTexts(PageRenderer& view, Dc& dc, const CentreTextBoxes& bo
     const QList<QStringView> parts = text.split(u'|');
     const auto Part = [&](qsizetype i) { return i < parts.size() ? parts[i] : QStringView(); };
     const int32_t centre = x + s.MID_WIDTH / 2;
-    const auto Draw = [&](QStringView part, int32_t kind, TFontPair& fonts, int32_t top, const WinRect& box) {
+    // Each text is cut to the whole characters that end above its room's end
+    // (scaled), and drawn clipped to its box.
+    const auto Draw = [&](QStringView part, int32_t kind, TFontPair& fonts, int32_t top, const WinRect& box,
+                          int64_t roomEnd) {
         if (part.isEmpty())
             return;
         const BoxClipScope clip(dc, box, boxes.clip);
@@ -194,16 +200,25 @@ void DrawCentreColumnTexts(PageRenderer& view, Dc& dc, const CentreTextBoxes& bo
             return;
         view.LineKind = kind;
         view.CurFontPair = &fonts;
-        view.DrawStyledString(dc, centre, s.MID_WIDTH, part, x, top);
+        const QString whole = WholeCharactersAbove(view, dc, centre, s.MID_WIDTH, part, x, top, roomEnd);
+        view.DrawStyledString(dc, centre, s.MID_WIDTH, whole, x, top);
     };
-    Draw(Part(0), LineKinds::CentreTop, s.MID_UP_FONT, y, boxes.top);
-    Draw(Part(1), LineKinds::CentreMiddle, s.MID_MID_FONT, y + s.MID_UP_HEIGHT + boxes.upperFish * 100, boxes.middle);
+    const auto Foot = [](const WinRect& box) { return int64_t(box.bottom) * 100; };
+    Draw(Part(0), LineKinds::CentreTop, s.MID_UP_FONT, y, boxes.top, Foot(boxes.top));
+    // The leaf number stands at the foot of the middle part, and the middle
+    // text ends above it as a title does above a page number.
     const int32_t size = s.MID_MID_FONT.TEXT_FONT.SIZE;
     const int32_t n = CountDisplayChars(Part(3));
-    Draw(Part(3), LineKinds::CentreMiddle, s.MID_MID_FONT,
-         int32_t(y + s.MID_UP_HEIGHT + s.MID_MID_HEIGHT - n * size - 0.2 * size), boxes.middle);
+    const int32_t numberTop = int32_t(y + s.MID_UP_HEIGHT + s.MID_MID_HEIGHT - n * size - 0.2 * size);
+    const int32_t middleTop = y + s.MID_UP_HEIGHT + boxes.upperFish * 100;
+    int64_t middleEnd = Foot(boxes.middle);
+    if (!Part(3).isEmpty())
+        middleEnd = std::min<int64_t>(
+            middleEnd, UpperTextEnd(middleTop, s.MID_MID_FONT.TEXT_FONT.WORD_HEIGHT, numberTop));
+    Draw(Part(1), LineKinds::CentreMiddle, s.MID_MID_FONT, middleTop, boxes.middle, middleEnd);
+    Draw(Part(3), LineKinds::CentreMiddle, s.MID_MID_FONT, numberTop, boxes.middle, Foot(boxes.middle));
     if (s.SHOW_MID_DOWN)
         Draw(Part(2), LineKinds::CentreBottom, s.MID_DOWN_FONT,
-             y + s.MID_UP_HEIGHT + s.MID_MID_HEIGHT + boxes.lowerFish * 100, boxes.bottom);
+             y + s.MID_UP_HEIGHT + s.MID_MID_HEIGHT + boxes.lowerFish * 100, boxes.bottom, Foot(boxes.bottom));
     dc.SetBkMode(oldMode);
 }

@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include "platform/PainterDc.h"
+#include "platform/PdfGlyphLog.h"
 #include "render/PageRenderer.h"
 #include "render/RenderGlobals.h"
 #include "render/pipeline/PagePipeline.h"
@@ -110,13 +111,13 @@ struct PrintJob::Open {
     std::optional<PrintingSpan> span;
 };
 
-PrintJob::PrintJob(PageRenderer& view, QPagedPaintDevice& device, const WinRect& margins)
+PrintJob::PrintJob(PageRenderer& view, QPagedPaintDevice& device, const WinRect& margins, PdfGlyphLog* log)
     : open_(std::make_unique<Open>(view, device)), device_(device), savedPage_(g_CurrentPage)
 {
     if (!open_->painter.isActive())
         return;
     KeepPageBuffers();
-    open_->dc.emplace(open_->painter, PainterDc::Options{.printing = true});
+    open_->dc.emplace(open_->painter, PainterDc::Options{.printing = true, .glyphLog = log});
     UpdatePrinterMetrics(view, PrinterCapsOf(*open_->dc), margins);
     open_->span.emplace(view);
 }
@@ -152,13 +153,16 @@ int32_t PrintShownUnits(PageRenderer& view, QPagedPaintDevice& device, int32_t f
 {
     int32_t printed = 0;
     int32_t savedPage = g_CurrentPage;
+    PdfGlyphLog glyphs;
     {
-        PrintJob job(view, device, margins);
+        PrintJob job(view, device, margins, &glyphs);
         if (!job.IsOpen())
             return 0;
         printed = job.PrintUnits(from, to, steps.beforeUnit);
         savedPage = job.SavedPage();
     }
+    if (steps.finished)
+        steps.finished(glyphs);
     if (steps.restore)
         steps.restore(savedPage);
     return printed;

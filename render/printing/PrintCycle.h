@@ -11,6 +11,7 @@
 
 class Dc;
 class PageRenderer;
+class PdfGlyphLog;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -36,6 +37,9 @@ struct PrintSteps {
     // Called once at the end with the shown page from before printing, to
     // bring the view back to it.
     std::function<void(int32_t savedPage)> restore;
+    // Called once the document is finished, with every glyph drawn into it
+    // (a PDF file's text layer is mended from them).
+    std::function<void(const PdfGlyphLog& glyphs)> finished;
 };
 
 // A print job open on a paged device: one painter for every unit printed,
@@ -44,7 +48,8 @@ struct PrintSteps {
 // page are back as they were and the document is finished.
 class PrintJob {
 public:
-    PrintJob(PageRenderer& view, QPagedPaintDevice& device, const WinRect& margins);
+    // The glyphs drawn go into log, when given.
+    PrintJob(PageRenderer& view, QPagedPaintDevice& device, const WinRect& margins, PdfGlyphLog* log = nullptr);
     ~PrintJob();
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;

@@ -170,6 +170,53 @@ TEST_F(VerticalDrawingTest, TitleFromTheCentreTextElseTheTextName)
     }
 }
 
+// The running title above the page number keeps a blank cell before it
+// when it can; nearer than two cells it runs down to the number's top, and
+// nearer than one it still shows its first character whole. The number is
+// always drawn whole, on screen and on paper.
+TEST_F(VerticalDrawingTest, TitleNearThePageNumberShowsItsHead)
+{
+    view.TextName = u"中庸章句序卷上"_s;
+    const int32_t cell = style->SIDE_BOX.TITLE_FONT.TEXT_FONT.WORD_HEIGHT;
+    ASSERT_EQ(style->SIDE_BOX.PAGE_FONT.TEXT_FONT.WORD_HEIGHT, cell);
+    // Half a cell off each bound, so that no rounding to pixels decides.
+    const struct {
+        int32_t numberBelowTitle;  // unscaled
+        const char16_t* title;
+    } cases[] = {
+        {5 * cell + cell / 2, u"中庸章句"},  // a blank cell before the number
+        {2 * cell + cell / 2, u"中"},        // room for one and a blank
+        {2 * cell - cell / 2, u"中"},        // down to the number's top
+        {cell / 2, u"中"},                   // over the number's head, the first character still whole
+        {-2 * cell, u"中庸章句序卷上"},      // the number above: the title runs to the foot
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.numberBelowTitle);
+        style->SIDE_BOX.BOX_TITLE_POS = 8000;
+        style->SIDE_BOX.BOX_PAGE_POS = 8000 + c.numberBelowTitle;
+        RecordingDc on;
+        const WinRect f = Frame(0);
+        Drawing().DrawSideBox(view, on, 0, QPoint());
+        const TSideBox& side = view.ScaledStyle.SIDE_BOX;
+        QString title;
+        bool number = false;
+        for (const DcCall& call : on.CallsOf(DcCall::TextOut)) {
+            if (call.text == u"一"_s) {
+                number = true;
+                continue;
+            }
+            title += call.text;
+            // Each title character stands whole within its clip.
+            ASSERT_TRUE(call.clip.has_value());
+            EXPECT_LE(call.args[1] + side.TITLE_FONT.TEXT_FONT.SIZE / 100, call.clip->bottom)
+                << call.text.toStdString();
+            EXPECT_GE(call.args[1], f.top + side.BOX_TITLE_POS / 100);
+        }
+        EXPECT_TRUE(number);
+        EXPECT_EQ(title, QString::fromUtf16(c.title));
+    }
+}
+
 TEST_F(VerticalDrawingTest, PrintingDrawsNoLines)
 {
     RecordingDc printer(true);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "app/dialogs/CDlgSetParaSP.h"
@@ -39,10 +40,8 @@ TEST_F(VerticalLayoutDialogTest, SideWidthAndNewVolume)
     FakeDialogs fake;
     fake.OnRun([](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), u"豎排排印本版式參數"_s);
-        QComboBox* volume = Child<QComboBox>(d, u"newVolume"_s);
-        EXPECT_EQ(volume->currentIndex(), 1);
-        volume->setCurrentIndex(0);
-        emit volume->activated(0);
+        EXPECT_TRUE(Child<QRadioButton>(d, u"newVolume.nextOddPage"_s)->isChecked());
+        Child<QRadioButton>(d, u"newVolume.nextPage"_s)->click();
         Type(d, u"side.width"_s, u"50"_s);
         EXPECT_EQ(Child<QComboBox>(d, u"punct.mode"_s)->itemText(4), u"標點(部分半高)"_s);
         return true;

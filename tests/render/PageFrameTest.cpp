@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "RenderFixture.h"
 #include "foundation/params/LayoutRanges.h"
@@ -251,6 +252,50 @@ TEST_F(PageFrame, LeafTextsAreReadOnlyWithinTheList)
     dc.ClearCalls();
     Draw(0, 1);
     EXPECT_FALSE(dc.CallsOf(DcCall::TextOut).empty());
+}
+
+// A centre text longer than its parts shows the whole characters that fit
+// each part, from its start, and the leaf number at the middle part's foot
+// below a blank cell, at 100 % and 400 %: nothing is cut at a fish tail and
+// no character stands over the number.
+TEST_F(PageFrame, LongCentreTextShowsWholeCharactersAndTheLeafNumber)
+{
+    const QString top = u"天地玄黃宇宙洪荒日月盈昃辰宿列張寒來暑往秋收冬藏閏餘成歲律呂調陽雲騰致雨露結為霜金生"_s;
+    const QString middle = u"麗水玉出崑岡劍號巨闕珠稱夜光果珍李柰菜重芥薑海鹹河淡鱗潛羽翔龍師火帝鳥官人皇始制文字"_s;
+    ASSERT_EQ(top.size(), 42);
+    ASSERT_EQ(middle.size(), 42);
+    view.LeafTexts = {top + u"|"_s + middle + u"||一"_s};
+    for (const double zoom : {1.0, 4.0}) {
+        SCOPED_TRACE(zoom);
+        dc.ClearCalls();
+        Layout(zoom);
+        const PageRects rects = view.ComputePageRects(0, QPoint(), false);
+        DrawPageFrame(view, dc, rects.R1, 0, 1, QPoint());
+        const TStyle& s = view.ScaledStyle;
+        QString shownTop, shownMiddle;
+        std::optional<DcCall> number;
+        for (const DcCall& call : dc.CallsOf(DcCall::TextOut)) {
+            const bool isTop = top.contains(call.text);
+            const int32_t size = (isTop ? s.MID_UP_FONT : s.MID_MID_FONT).TEXT_FONT.SIZE / 100;
+            ASSERT_TRUE(call.clip.has_value()) << call.text.toStdString();
+            EXPECT_LE(call.args[1] + size, call.clip->bottom) << call.text.toStdString() << " cut at its part's foot";
+            if (call.text == u"一"_s)
+                number = call;
+            else
+                (isTop ? shownTop : shownMiddle) += call.text;
+        }
+        ASSERT_TRUE(number.has_value()) << "no leaf number";
+        EXPECT_GE(shownTop.size(), 2);
+        EXPECT_TRUE(top.startsWith(shownTop)) << shownTop.toStdString();
+        EXPECT_GE(shownMiddle.size(), 2);
+        EXPECT_TRUE(middle.startsWith(shownMiddle)) << shownMiddle.toStdString();
+        const int32_t cell = s.MID_MID_FONT.TEXT_FONT.WORD_HEIGHT / 100;
+        for (const DcCall& call : dc.CallsOf(DcCall::TextOut)) {
+            if (middle.contains(call.text)) {
+                EXPECT_LE(call.args[1] + 2 * cell, number->args[1] + 1) << call.text.toStdString();
+            }
+        }
+    }
 }
 
 }  // namespace
