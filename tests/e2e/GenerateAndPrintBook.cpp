@@ -29,6 +29,7 @@
 #include "foundation/Edition.h"
 #include "render/pipeline/ShownPages.h"
 #include "support/MainWindowFixture.h"
+#include "support/PrintDialogAnswers.h"
 #include "support/ScratchFiles.h"
 #include "typeset/book/Book.h"
 #include "typeset/book/FourInOne.h"
@@ -61,21 +62,6 @@ protected:
         folder = dir.filePath(u"書"_s);
     }
     QString Ext(FileKind kind) const { return g_Edition->Extension(kind); }
-    // As a user fills the print window: its PDF destination and file.
-    static FakeDialogs::Handler PrintInto(const QString& path)
-    {
-        return [path](QDialog& dialog) {
-            dialog.show();
-            auto* printers = dialog.findChild<QComboBox*>(u"printers"_s);
-            auto* file = dialog.findChild<QLineEdit*>(u"filename"_s);
-            if (!printers || !file)
-                return false;
-            printers->setCurrentIndex(printers->findText(u"PDF"_s, Qt::MatchContains));
-            file->setText(path);
-            dialog.hide();
-            return true;
-        };
-    }
     QString VolumeFile(int v) const { return folder + u"/卷%1."_s.arg(v) + Ext(FileKind::VolumeData); }
     QString TypesetFile() const { return folder + u'.' + Ext(FileKind::Typeset); }
     void WriteVolumes()
