@@ -11,12 +11,14 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLockFile>
 #include <QRawFont>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include "platform/KeptFile.h"
 
 namespace {
 
@@ -526,13 +528,74 @@ namespace {
 // Raise when the made file changes: a file made by another version is not used.
 constexpr int kMadeFileVersion = 1;
 
-// Where the member made for this face is kept between runs: named by the
-// face's name, its revision, checksum and glyph count, and the growth.
-QString CachedFilePath(const QRawFont& regular, double grow)
+// Another program making the same member holds its lock this long at most
+// (a CJK face takes a few seconds on a busy machine); a lock held longer,
+// or by a program that is gone, is taken over.
+constexpr int kMakingLockMs = 120000;
+
+bool Installed(int id, const QString& family)
 {
-    const QString folder = KeptMembersFolder();
-    if (folder.isEmpty())
-        return {};
+    return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(family);
+}
+
+// The table directory entry of tag in a font file open at file: its offset
+// and length, else 0.
+std::pair<qint64, qint64> TableOf(QFile& file, const char* tag)
+{
+    file.seek(0);
+    const QByteArray head = file.read(12);
+    if (head.size() < 12 || U32(head, 0) != 0x00010000u)
+        return {0, 0};
+    const QByteArray directory = file.read(16 * qint64(U16(head, 4)));
+    for (qsizetype at = 0; at + 16 <= directory.size(); at += 16)
+        if (directory.mid(at, 4) == tag)
+            return {U32(directory, at + 8), U32(directory, at + 12)};
+    return {0, 0};
+}
+
+// A bold TrueType face: its head marks it bold and its OS/2 (when there) is
+// of a bold weight. A few small reads, not the file.
+bool IsBoldFontFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const auto [headAt, headSize] = TableOf(file, "head");
+    if (headSize < 54 || !file.seek(headAt))
+        return false;
+    const QByteArray head = file.read(54);
+    if (head.size() < 54 || !(U16(head, 44) & 0x0001))
+        return false;
+    const auto [os2At, os2Size] = TableOf(file, "OS/2");
+    if (os2Size == 0)
+        return true;
+    if (os2Size < 6 || !file.seek(os2At))
+        return false;
+    const QByteArray os2 = file.read(6);
+    return os2.size() == 6 && U16(os2, 4) >= 600;
+}
+
+// Whether the member kept at path is the one made: whole as recorded and a
+// bold face.
+bool IsKeptMemberGood(const QString& path) { return IsKeptFileWhole(path) && IsBoldFontFile(path); }
+
+// The kept member at path installed when it is good; its id, else -1.
+int InstallKept(const QString& path, const QString& family)
+{
+    if (!IsKeptMemberGood(path))
+        return -1;
+    const int id = QFontDatabase::addApplicationFont(path);
+    if (Installed(id, family))
+        return id;
+    QFontDatabase::removeApplicationFont(id);
+    return -1;
+}
+
+}  // namespace
+
+QString KeptMemberPath(const QRawFont& regular, const QString& folder)
+{
+    const double grow = regular.unitsPerEm() / kEmPerEmboldening / 2;
     QCryptographicHash key(QCryptographicHash::Sha1);
     key.addData(regular.familyName().toUtf8());
     key.addData(regular.fontTable("head"));
@@ -541,35 +604,35 @@ QString CachedFilePath(const QRawFont& regular, double grow)
     return folder + QLatin1Char('/') + QString::fromLatin1(key.result().toHex()) + QStringLiteral(".ttf");
 }
 
-bool Installed(int id, const QString& family)
+int InstallKeptMember(const QRawFont& regular, const QString& folder)
 {
-    return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(family);
-}
-
-// The member from the file kept by an earlier run, else made now (a CJK face
-// takes a few hundred milliseconds) and kept.
-bool InstallMember(const QRawFont& regular, const QString& family)
-{
-    const double grow = regular.unitsPerEm() / kEmPerEmboldening / 2;
-    const QString cached = CachedFilePath(regular, grow);
-    if (!cached.isEmpty() && QFileInfo::exists(cached)) {
-        const int id = QFontDatabase::addApplicationFont(cached);
-        if (Installed(id, family))
-            return true;
-        QFontDatabase::removeApplicationFont(id);
+    const QString family = regular.familyName();
+    const QString path = folder.isEmpty() ? QString() : KeptMemberPath(regular, folder);
+    if (path.isEmpty()) {
+        const QByteArray made = EmboldenedFontFile(regular, regular.unitsPerEm() / kEmPerEmboldening / 2);
+        const int id = made.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(made);
+        return Installed(id, family) ? id : -1;
     }
-    const QByteArray file = EmboldenedFontFile(regular, grow);
-    if (file.isEmpty())
-        return false;
-    if (!cached.isEmpty() && QDir().mkpath(QFileInfo(cached).path())) {
-        QSaveFile save(cached);
-        if (save.open(QIODevice::WriteOnly) && save.write(file) == file.size())
-            save.commit();
+    if (const int id = InstallKept(path, family); id >= 0)
+        return id;
+    // Programs started together make it once: the others wait for it here
+    // and use what the first one kept.
+    QDir().mkpath(folder);
+    QLockFile making(path + QStringLiteral(".lock"));
+    making.setStaleLockTime(kMakingLockMs);
+    const bool locked = making.tryLock(kMakingLockMs);
+    if (const int id = InstallKept(path, family); id >= 0)
+        return id;
+    const QByteArray made = EmboldenedFontFile(regular, regular.unitsPerEm() / kEmPerEmboldening / 2);
+    if (made.isEmpty())
+        return -1;
+    if (locked) {
+        KeepFile(path, made);
+        making.unlock();
     }
-    return Installed(QFontDatabase::addApplicationFontFromData(file), family);
+    const int id = QFontDatabase::addApplicationFontFromData(made);
+    return Installed(id, family) ? id : -1;
 }
-
-}  // namespace
 
 QString KeptMembersFolder()
 {
@@ -587,7 +650,7 @@ bool AddEmboldenedMember(const QString& family)
     font.setWeight(QFont::Normal);
     font.setPixelSize(64);
     const QRawFont regular = QRawFont::fromFont(font);
-    const bool ok = regular.isValid() && regular.familyName() == family && InstallMember(regular, family);
+    const bool ok = regular.isValid() && regular.familyName() == family && InstallKeptMember(regular, KeptMembersFolder()) >= 0;
     added[family] = ok;
     return ok;
 }
