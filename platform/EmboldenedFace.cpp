@@ -1,6 +1,7 @@
 #include "platform/EmboldenedFace.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -475,32 +476,41 @@ QByteArray WriteFontFile(Tables& tables)
         power *= 2;
         ++log2;
     }
+    // The outlines last: everything a load reads (names, character map,
+    // metrics, glyph locations) lies together in the file's first part, so
+    // that loading it from a disk is one short read, not one per table.
+    std::vector<const std::pair<const QByteArray, QByteArray>*> layout;
+    for (const auto& entry : tables.byTag)
+        if (entry.first != "glyf")
+            layout.push_back(&entry);
+    for (const auto& entry : tables.byTag)
+        if (entry.first == "glyf")
+            layout.push_back(&entry);
+    const auto padded = [](qsizetype size) { return (size + 3) / 4 * 4; };
+    std::map<QByteArray, qsizetype> offsets;
+    qsizetype offset = 12 + 16 * qsizetype(count);
+    for (const auto* entry : layout) {
+        offsets[entry->first] = offset;
+        offset += padded(entry->second.size());
+    }
     Bytes directory;
     Put32(directory, 0x00010000);
     Put16(directory, count);
     Put16(directory, power * 16);
     Put16(directory, log2);
     Put16(directory, count * 16 - power * 16);
-    const auto padded = [](qsizetype size) { return (size + 3) / 4 * 4; };
-    qsizetype offset = 12 + 16 * qsizetype(count), headAt = 0;
     for (const auto& [tag, data] : tables.byTag) {  // ordered by tag, as the directory must be
         directory += tag.leftJustified(4, ' ', true).toStdString();
         Put32(directory, CheckSum(data));
-        Put32(directory, uint32_t(offset));
+        Put32(directory, uint32_t(offsets[tag]));
         Put32(directory, uint32_t(data.size()));
-        if (tag == "head")
-            headAt = offset;
-        offset += padded(data.size());
     }
     // One buffer of the file's size: the outlines are most of it.
     QByteArray file(offset, '\0');
     std::copy(directory.begin(), directory.end(), file.begin());
-    offset = qsizetype(directory.size());
-    for (const auto& [tag, data] : tables.byTag) {
-        std::copy(data.begin(), data.end(), file.begin() + offset);
-        offset += padded(data.size());
-    }
-    Set32(file, headAt + 8, 0xB1B0AFBAu - CheckSum(file));
+    for (const auto* entry : layout)
+        std::copy(entry->second.begin(), entry->second.end(), file.begin() + offsets[entry->first]);
+    Set32(file, offsets["head"] + 8, 0xB1B0AFBAu - CheckSum(file));
     return file;
 }
 
@@ -526,7 +536,7 @@ QByteArray EmboldenedFontFile(const QRawFont& regular, double grow)
 namespace {
 
 // Raise when the made file changes: a file made by another version is not used.
-constexpr int kMadeFileVersion = 1;
+constexpr int kMadeFileVersion = 2;
 
 // Another program making the same member holds its lock this long at most
 // (a CJK face takes a few seconds on a busy machine); a lock held longer,
@@ -555,11 +565,8 @@ std::pair<qint64, qint64> TableOf(QFile& file, const char* tag)
 
 // A bold TrueType face: its head marks it bold and its OS/2 (when there) is
 // of a bold weight. A few small reads, not the file.
-bool IsBoldFontFile(const QString& path)
+bool IsBoldFontFile(QFile& file)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
     const auto [headAt, headSize] = TableOf(file, "head");
     if (headSize < 54 || !file.seek(headAt))
         return false;
@@ -575,15 +582,24 @@ bool IsBoldFontFile(const QString& path)
     return os2.size() == 6 && U16(os2, 4) >= 600;
 }
 
-// Whether the member kept at path is the one made: whole as recorded and a
-// bold face.
-bool IsKeptMemberGood(const QString& path) { return IsKeptFileWhole(path) && IsBoldFontFile(path); }
+// What a load reads lies before the outlines (WriteFontFile): asked of the
+// disk at once, as one read, rather than table by table.
+void PrefetchAllButOutlines(QFile& file)
+{
+    if (const auto [glyfAt, glyfSize] = TableOf(file, "glyf"); glyfAt > 0)
+        ::posix_fadvise(file.handle(), 0, glyfAt, POSIX_FADV_WILLNEED);
+}
 
-// The kept member at path installed when it is good; its id, else -1.
+// The kept member at path installed when it is the one made (whole as its
+// record says, and bold); its id, else -1.
 int InstallKept(const QString& path, const QString& family)
 {
-    if (!IsKeptMemberGood(path))
+    if (!IsKeptFileWhole(path))
         return -1;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !IsBoldFontFile(file))
+        return -1;
+    PrefetchAllButOutlines(file);
     const int id = QFontDatabase::addApplicationFont(path);
     if (Installed(id, family))
         return id;
