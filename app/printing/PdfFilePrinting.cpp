@@ -1,12 +1,12 @@
 #include "app/printing/PdfFilePrinting.h"
 
 #include <QDir>
-#include <QPdfWriter>
 #include <QPrinter>
 
 #include "app/printing/BookPrinting.h"
+#include "app/printing/WholePdfFile.h"
 #include "platform/Prompter.h"
-#include "platform/SafeWriteDevice.h"
+#include "platform/SafeWriteFile.h"
 
 namespace {
 
@@ -19,29 +19,29 @@ bool PrintsToPdfFile(const QPrinter& printer)
     return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
 }
 
-int32_t PrintBookUnitsToPdfFile(CollatorView& view, const QPrinter& printer, int32_t from, int32_t to)
+int32_t PrintBookUnitsToPdfFile(CollatorView& view, QPrinter& printer, int32_t from, int32_t to)
 {
     const QString path = printer.outputFileName();
-    SafeWriteDevice file;
+    SafeWriteFile file;
     if (!file.Open(path)) {
         TellNotWritten(path);
         return 0;
     }
-    int32_t printed = 0;
-    {
-        // The printer's own engine would open the file itself and truncate
-        // it first; a writer on our device takes its page and resolution.
-        QPdfWriter pdf(&file);
-        PreparePdfWriter(pdf);
-        pdf.setResolution(printer.resolution());
-        pdf.setPageLayout(printer.pageLayout());
-        pdf.setTitle(printer.docName());
-        pdf.setCreator(printer.creator());
-        printed = PrintBookUnits(view, pdf, from, to);
-    }  // the document is finished when its painter ends, inside the print
-    if (printed == 0)
+    // The printer's engine, with every choice of the print dialog (grey
+    // scale among them), writes the temporary file; it reports no failed
+    // write, so what it wrote is checked before it replaces the file.
+    printer.setOutputFileName(file.TempPath());
+    const int32_t printed = PrintBookUnits(view, printer, from, to);
+    printer.setOutputFileName(path);
+    if (printed == 0) {
         file.Discard();
-    else if (!file.Commit())
+        return 0;
+    }
+    if (!IsWholePdfFile(file.TempPath())) {
+        file.Discard();
         TellNotWritten(path);
+    } else if (!file.Commit()) {
+        TellNotWritten(path);
+    }
     return printed;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Printing into a PDF file (the print dialog's file destination) as every
-// save writes: the file is made aside and takes the place of the chosen one
-// only when it is whole, so a print that fails or is killed leaves the file
-// that was there as it was, and a failure is told, naming the file.
+// save writes: the printer writes the file aside, and it takes the place of
+// the chosen one only when it is whole, synced, so a print that fails or is
+// killed leaves the file that was there as it was, and a failure is told,
+// naming the file.
 #include <cstdint>
 
 class CollatorView;
@@ -11,7 +12,7 @@ class QPrinter;
 // Whether the printer was set to write a PDF file rather than to print.
 bool PrintsToPdfFile(const QPrinter& printer);
 
-// Prints shown units from..to into the printer's PDF file, as the printer
-// would lay them out, and returns how many were printed. Nothing printed
-// (nothing to print, 取消 before the first sheet) leaves the file alone.
-int32_t PrintBookUnitsToPdfFile(CollatorView& view, const QPrinter& printer, int32_t from, int32_t to);
+// Prints shown units from..to into the printer's PDF file and returns how
+// many were printed. Nothing printed (nothing to print, 取消 before the
+// first sheet) leaves the file alone.
+int32_t PrintBookUnitsToPdfFile(CollatorView& view, QPrinter& printer, int32_t from, int32_t to);
