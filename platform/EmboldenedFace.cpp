@@ -548,6 +548,16 @@ bool Installed(int id, const QString& family)
     return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(family);
 }
 
+// Outlines grow by half of kEmPerEmboldening's part of the em on each side.
+double GrowthOf(const QRawFont& regular) { return regular.unitsPerEm() / kEmPerEmboldening / 2; }
+
+// A member made now installed from memory; its id, else -1.
+int InstallMade(const QByteArray& made, const QString& family)
+{
+    const int id = made.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(made);
+    return Installed(id, family) ? id : -1;
+}
+
 // The table directory entry of tag in a font file open at file: its offset
 // and length, else 0.
 std::pair<qint64, qint64> TableOf(QFile& file, const char* tag)
@@ -611,7 +621,7 @@ int InstallKept(const QString& path, const QString& family)
 
 QString KeptMemberPath(const QRawFont& regular, const QString& folder)
 {
-    const double grow = regular.unitsPerEm() / kEmPerEmboldening / 2;
+    const double grow = GrowthOf(regular);
     QCryptographicHash key(QCryptographicHash::Sha1);
     key.addData(regular.familyName().toUtf8());
     key.addData(regular.fontTable("head"));
@@ -624,11 +634,8 @@ int InstallKeptMember(const QRawFont& regular, const QString& folder)
 {
     const QString family = regular.familyName();
     const QString path = folder.isEmpty() ? QString() : KeptMemberPath(regular, folder);
-    if (path.isEmpty()) {
-        const QByteArray made = EmboldenedFontFile(regular, regular.unitsPerEm() / kEmPerEmboldening / 2);
-        const int id = made.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(made);
-        return Installed(id, family) ? id : -1;
-    }
+    if (path.isEmpty())
+        return InstallMade(EmboldenedFontFile(regular, GrowthOf(regular)), family);
     if (const int id = InstallKept(path, family); id >= 0)
         return id;
     // Programs started together make it once: the others wait for it here
@@ -639,15 +646,12 @@ int InstallKeptMember(const QRawFont& regular, const QString& folder)
     const bool locked = making.tryLock(kMakingLockMs);
     if (const int id = InstallKept(path, family); id >= 0)
         return id;
-    const QByteArray made = EmboldenedFontFile(regular, regular.unitsPerEm() / kEmPerEmboldening / 2);
-    if (made.isEmpty())
-        return -1;
-    if (locked) {
+    const QByteArray made = EmboldenedFontFile(regular, GrowthOf(regular));
+    if (locked && !made.isEmpty())
         KeepFile(path, made);
+    if (locked)
         making.unlock();
-    }
-    const int id = QFontDatabase::addApplicationFontFromData(made);
-    return Installed(id, family) ? id : -1;
+    return InstallMade(made, family);
 }
 
 QString KeptMembersFolder()
