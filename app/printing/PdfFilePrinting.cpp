@@ -12,6 +12,11 @@ namespace {
 
 void TellNotWritten(const QString& path) { TellUser(QStringLiteral("保存文件出錯！\n") + QDir::toNativeSeparators(path)); }
 
+void TellCancelled(const QString& whereStopped, const QString& path)
+{
+    TellUser(whereStopped + QStringLiteral("，未寫出文件\n") + QDir::toNativeSeparators(path));
+}
+
 }  // namespace
 
 bool PrintsToPdfFile(const QPrinter& printer)
@@ -31,10 +36,14 @@ int32_t PrintBookUnitsToPdfFile(CollatorView& view, QPrinter& printer, int32_t f
     // scale among them), writes the temporary file; it reports no failed
     // write, so what it wrote is checked before it replaces the file.
     printer.setOutputFileName(file.TempPath());
-    const int32_t printed = PrintBookUnits(view, printer, from, to);
+    const PrintOutcome outcome = PrintBookUnitsUntold(view, printer, from, to);
     printer.setOutputFileName(path);
-    if (printed == 0) {
+    // A cancelled print would replace the file with a part of the book: the
+    // file stays as it was, and the user is told that it was not written.
+    if (outcome.printed == 0 || !outcome.cancelled.isEmpty()) {
         file.Discard();
+        if (!outcome.cancelled.isEmpty())
+            TellCancelled(outcome.cancelled, path);
         return 0;
     }
     if (!IsWholePdfFile(file.TempPath())) {
@@ -43,5 +52,5 @@ int32_t PrintBookUnitsToPdfFile(CollatorView& view, QPrinter& printer, int32_t f
     } else if (!file.Commit()) {
         TellNotWritten(path);
     }
-    return printed;
+    return outcome.printed;
 }

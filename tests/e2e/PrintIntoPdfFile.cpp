@@ -1,8 +1,8 @@
 // 文件/打印 into a PDF file writes the file aside and puts it in place of the
 // chosen one only when it is whole: while the sheets are printed the file
 // that was there is untouched (a program killed then leaves it as it was),
-// and a print that cannot be written says so, naming the file, and leaves
-// the old file and nothing beside it.
+// and a print that cannot be written or is cancelled says so, naming the
+// file, and leaves the old file (or none) and nothing beside it.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -117,6 +117,35 @@ TEST_F(PrintIntoPdfFile, APrintThatCannotBeWrittenIsToldAndLeavesTheOldFile)
             EXPECT_FALSE(QFileInfo::exists(QFileInfo(c.path).path()));
         }
         QFile::remove(c.path);
+    }
+}
+
+// 取消 in the progress window part way: the sheets printed so far are
+// dropped, the file that was there (or its absence) is as it was, nothing is
+// left beside it, and the message says the file was not written.
+TEST_F(PrintIntoPdfFile, ACancelledPrintLeavesTheFileAsItWas)
+{
+    const int count = GetShownPageCount();
+    for (const bool oldThere : {true, false}) {
+        SCOPED_TRACE(oldThere ? "over an old file" : "no file there");
+        const QString path = folder + u"/取消.pdf"_s;
+        if (oldThere)
+            WriteOld(path);
+        prompter.ExpectTell(u"打印已取消：已打印2頁，共%1頁，未寫出文件\n"_s.arg(count) + path);
+        {
+            FakeDialogs dialogs;
+            dialogs.OnRun(PrintInto(path));
+            dialogs.CancelProgressAt(2);
+            window->Dispatch(Cmd::Print);
+        }
+        EXPECT_TRUE(prompter.Done());
+        if (oldThere) {
+            EXPECT_EQ(FileBytes(path), kOldPdf);
+            EXPECT_EQ(FilesInFolder(), QStringList{u"取消.pdf"_s});
+        } else {
+            EXPECT_EQ(FilesInFolder(), QStringList{});
+        }
+        QFile::remove(path);
     }
 }
 
