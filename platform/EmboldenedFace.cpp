@@ -1,6 +1,7 @@
 #include "platform/EmboldenedFace.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -11,12 +12,14 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLockFile>
 #include <QRawFont>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include "platform/KeptFile.h"
 
 namespace {
 
@@ -473,32 +476,41 @@ QByteArray WriteFontFile(Tables& tables)
         power *= 2;
         ++log2;
     }
+    // The outlines last: everything a load reads (names, character map,
+    // metrics, glyph locations) lies together in the file's first part, so
+    // that loading it from a disk is one short read, not one per table.
+    std::vector<const std::pair<const QByteArray, QByteArray>*> layout;
+    for (const auto& entry : tables.byTag)
+        if (entry.first != "glyf")
+            layout.push_back(&entry);
+    for (const auto& entry : tables.byTag)
+        if (entry.first == "glyf")
+            layout.push_back(&entry);
+    const auto padded = [](qsizetype size) { return (size + 3) / 4 * 4; };
+    std::map<QByteArray, qsizetype> offsets;
+    qsizetype offset = 12 + 16 * qsizetype(count);
+    for (const auto* entry : layout) {
+        offsets[entry->first] = offset;
+        offset += padded(entry->second.size());
+    }
     Bytes directory;
     Put32(directory, 0x00010000);
     Put16(directory, count);
     Put16(directory, power * 16);
     Put16(directory, log2);
     Put16(directory, count * 16 - power * 16);
-    const auto padded = [](qsizetype size) { return (size + 3) / 4 * 4; };
-    qsizetype offset = 12 + 16 * qsizetype(count), headAt = 0;
     for (const auto& [tag, data] : tables.byTag) {  // ordered by tag, as the directory must be
         directory += tag.leftJustified(4, ' ', true).toStdString();
         Put32(directory, CheckSum(data));
-        Put32(directory, uint32_t(offset));
+        Put32(directory, uint32_t(offsets[tag]));
         Put32(directory, uint32_t(data.size()));
-        if (tag == "head")
-            headAt = offset;
-        offset += padded(data.size());
     }
     // One buffer of the file's size: the outlines are most of it.
     QByteArray file(offset, '\0');
     std::copy(directory.begin(), directory.end(), file.begin());
-    offset = qsizetype(directory.size());
-    for (const auto& [tag, data] : tables.byTag) {
-        std::copy(data.begin(), data.end(), file.begin() + offset);
-        offset += padded(data.size());
-    }
-    Set32(file, headAt + 8, 0xB1B0AFBAu - CheckSum(file));
+    for (const auto* entry : layout)
+        std::copy(entry->second.begin(), entry->second.end(), file.begin() + offsets[entry->first]);
+    Set32(file, offsets["head"] + 8, 0xB1B0AFBAu - CheckSum(file));
     return file;
 }
 
@@ -524,15 +536,92 @@ QByteArray EmboldenedFontFile(const QRawFont& regular, double grow)
 namespace {
 
 // Raise when the made file changes: a file made by another version is not used.
-constexpr int kMadeFileVersion = 1;
+constexpr int kMadeFileVersion = 2;
 
-// Where the member made for this face is kept between runs: named by the
-// face's name, its revision, checksum and glyph count, and the growth.
-QString CachedFilePath(const QRawFont& regular, double grow)
+// Another program making the same member holds its lock this long at most
+// (a CJK face takes a few seconds on a busy machine); a lock held longer,
+// or by a program that is gone, is taken over.
+constexpr int kMakingLockMs = 120000;
+
+bool Installed(int id, const QString& family)
 {
-    const QString folder = KeptMembersFolder();
-    if (folder.isEmpty())
-        return {};
+    return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(family);
+}
+
+// Outlines grow by half of kEmPerEmboldening's part of the em on each side.
+double GrowthOf(const QRawFont& regular) { return regular.unitsPerEm() / kEmPerEmboldening / 2; }
+
+// A member made now installed from memory; its id, else -1.
+int InstallMade(const QByteArray& made, const QString& family)
+{
+    const int id = made.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(made);
+    return Installed(id, family) ? id : -1;
+}
+
+// The table directory entry of tag in a font file open at file: its offset
+// and length, else 0.
+std::pair<qint64, qint64> TableOf(QFile& file, const char* tag)
+{
+    file.seek(0);
+    const QByteArray head = file.read(12);
+    if (head.size() < 12 || U32(head, 0) != 0x00010000u)
+        return {0, 0};
+    const QByteArray directory = file.read(16 * qint64(U16(head, 4)));
+    for (qsizetype at = 0; at + 16 <= directory.size(); at += 16)
+        if (directory.mid(at, 4) == tag)
+            return {U32(directory, at + 8), U32(directory, at + 12)};
+    return {0, 0};
+}
+
+// A bold TrueType face: its head marks it bold and its OS/2 (when there) is
+// of a bold weight. A few small reads, not the file.
+bool IsBoldFontFile(QFile& file)
+{
+    const auto [headAt, headSize] = TableOf(file, "head");
+    if (headSize < 54 || !file.seek(headAt))
+        return false;
+    const QByteArray head = file.read(54);
+    if (head.size() < 54 || !(U16(head, 44) & 0x0001))
+        return false;
+    const auto [os2At, os2Size] = TableOf(file, "OS/2");
+    if (os2Size == 0)
+        return true;
+    if (os2Size < 6 || !file.seek(os2At))
+        return false;
+    const QByteArray os2 = file.read(6);
+    return os2.size() == 6 && U16(os2, 4) >= 600;
+}
+
+// What a load reads lies before the outlines (WriteFontFile): asked of the
+// disk at once, as one read, rather than table by table.
+void PrefetchAllButOutlines(QFile& file)
+{
+    if (const auto [glyfAt, glyfSize] = TableOf(file, "glyf"); glyfAt > 0)
+        ::posix_fadvise(file.handle(), 0, glyfAt, POSIX_FADV_WILLNEED);
+}
+
+// The kept member at path installed when it is the one made (whole as its
+// record says, and bold); its id, else -1.
+int InstallKept(const QString& path, const QString& family)
+{
+    if (!IsKeptFileWhole(path))
+        return -1;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !IsBoldFontFile(file))
+        return -1;
+    PrefetchAllButOutlines(file);
+    const int id = QFontDatabase::addApplicationFont(path);
+    if (Installed(id, family))
+        return id;
+    QFontDatabase::removeApplicationFont(id);
+    return -1;
+}
+
+}  // namespace
+
+QString KeptMemberPath(const QRawFont& regular, const QString& folder)
+{
+    const double grow = GrowthOf(regular);
     QCryptographicHash key(QCryptographicHash::Sha1);
     key.addData(regular.familyName().toUtf8());
     key.addData(regular.fontTable("head"));
@@ -541,35 +630,29 @@ QString CachedFilePath(const QRawFont& regular, double grow)
     return folder + QLatin1Char('/') + QString::fromLatin1(key.result().toHex()) + QStringLiteral(".ttf");
 }
 
-bool Installed(int id, const QString& family)
+int InstallKeptMember(const QRawFont& regular, const QString& folder)
 {
-    return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(family);
+    const QString family = regular.familyName();
+    const QString path = folder.isEmpty() ? QString() : KeptMemberPath(regular, folder);
+    if (path.isEmpty())
+        return InstallMade(EmboldenedFontFile(regular, GrowthOf(regular)), family);
+    if (const int id = InstallKept(path, family); id >= 0)
+        return id;
+    // Programs started together make it once: the others wait for it here
+    // and use what the first one kept.
+    QDir().mkpath(folder);
+    QLockFile making(path + QStringLiteral(".lock"));
+    making.setStaleLockTime(kMakingLockMs);
+    const bool locked = making.tryLock(kMakingLockMs);
+    if (const int id = InstallKept(path, family); id >= 0)
+        return id;
+    const QByteArray made = EmboldenedFontFile(regular, GrowthOf(regular));
+    if (locked && !made.isEmpty())
+        KeepFile(path, made);
+    if (locked)
+        making.unlock();
+    return InstallMade(made, family);
 }
-
-// The member from the file kept by an earlier run, else made now (a CJK face
-// takes a few hundred milliseconds) and kept.
-bool InstallMember(const QRawFont& regular, const QString& family)
-{
-    const double grow = regular.unitsPerEm() / kEmPerEmboldening / 2;
-    const QString cached = CachedFilePath(regular, grow);
-    if (!cached.isEmpty() && QFileInfo::exists(cached)) {
-        const int id = QFontDatabase::addApplicationFont(cached);
-        if (Installed(id, family))
-            return true;
-        QFontDatabase::removeApplicationFont(id);
-    }
-    const QByteArray file = EmboldenedFontFile(regular, grow);
-    if (file.isEmpty())
-        return false;
-    if (!cached.isEmpty() && QDir().mkpath(QFileInfo(cached).path())) {
-        QSaveFile save(cached);
-        if (save.open(QIODevice::WriteOnly) && save.write(file) == file.size())
-            save.commit();
-    }
-    return Installed(QFontDatabase::addApplicationFontFromData(file), family);
-}
-
-}  // namespace
 
 QString KeptMembersFolder()
 {
@@ -587,7 +670,7 @@ bool AddEmboldenedMember(const QString& family)
     font.setWeight(QFont::Normal);
     font.setPixelSize(64);
     const QRawFont regular = QRawFont::fromFont(font);
-    const bool ok = regular.isValid() && regular.familyName() == family && InstallMember(regular, family);
+    const bool ok = regular.isValid() && regular.familyName() == family && InstallKeptMember(regular, KeptMembersFolder()) >= 0;
     added[family] = ok;
     return ok;
 }

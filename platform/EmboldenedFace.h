@@ -27,3 +27,15 @@ bool AddEmboldenedMember(const QString& family);
 
 // The folder of the made files, shared by the three programs.
 QString KeptMembersFolder();
+
+// Where the member made for the regular face is kept in folder: named by
+// the face's name, its revision, checksum and glyph count, and the growth.
+QString KeptMemberPath(const QRawFont& regular, const QString& folder);
+
+// Installs the emboldened member of the regular face from the file kept in
+// folder when that is the one made (whole as its record says, and bold);
+// otherwise makes it (a CJK face takes a few seconds), keeps it in place of
+// what was there and installs it. Programs doing this at once make it once.
+// Without a folder it is made and not kept. The application font's id, or
+// -1 when the face has no TrueType outlines.
+int InstallKeptMember(const QRawFont& regular, const QString& folder);

@@ -174,6 +174,8 @@ void SafeWriteFile::Discard()
     file_.reset();
 }
 
+QString SafeWriteFile::TempPath() const { return file_ ? file_->fileName() : QString(); }
+
 QString SafeWriteFile::ErrorString() const { return file_ ? file_->errorString() : QString(); }
 
 SafeWriteSession::SafeWriteSession() : outer_(g_session) { g_session = this; }

@@ -31,6 +31,10 @@ public:
     // Drops what was written; the target stays untouched.
     void Discard();
     QString ErrorString() const;
+    // The temporary file while open (empty when not), for a writer that
+    // must open the file itself (a printer's PDF engine): it writes there,
+    // nothing is written through Write, and Commit syncs and renames it.
+    QString TempPath() const;
 
 private:
     std::unique_ptr<QFile> file_;  // the temporary file

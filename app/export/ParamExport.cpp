@@ -1,6 +1,8 @@
 #include "app/export/ParamExport.h"
 #include "platform/Chooser.h"
 
+#include <QDir>
+
 #include "app/AppGlobals.h"
 #include "app/dialogs/DialogServices.h"
 #include "foundation/io/Paths.h"
@@ -22,7 +24,8 @@ void ExportParams(const QString& projectName, const QString& volumeDataPath, con
     const QString path = CurrentChooser().SaveFile(u"參數文件 (*.pra)"_s, u"pra"_s, name, folder);
     if (path.isEmpty())
         return;
-    TellUser(ExportParaFile(path, set) ? u"参数保存结束！"_s : u"打開文件寫出錯！"_s);
+    // A failure names the file, as every failed save does.
+    TellUser(ExportParaFile(path, set) ? u"参数保存结束！"_s : u"打開文件寫出錯！\n"_s + QDir::toNativeSeparators(path));
 }
 
 void OnExportParams(const QString& volumeDataPath)

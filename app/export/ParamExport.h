@@ -7,7 +7,8 @@ struct TParaSet;
 // A save dialog in the folder of projectName (else of volumeDataPath; with
 // neither nothing happens) proposing projectName's file name; the set is
 // written to the chosen file and the outcome told: "参数保存结束！" when it
-// was written, "打開文件寫出錯！" when not.
+// was written, "打開文件寫出錯！" and the file's path when not (the file that
+// was there stays as it was).
 void ExportParams(const QString& projectName, const QString& volumeDataPath, const TParaSet& set);
 
 // The command (文件/導出版式參數), while pages are shown and no cell is being

@@ -111,9 +111,9 @@ private:
 };
 
 // Printing shows its progress with 取消: sheets of more than one volume by
-// volume, others by sheet. After 取消 nothing more is printed; what was
-// printed stays (a PDF file holds those pages). The page view does not
-// paint meanwhile: its drawing state is the printer's.
+// volume, others by sheet. After 取消 nothing more is printed; what a
+// printer printed stays (a PDF file's caller drops it). The page view does
+// not paint meanwhile: its drawing state is the printer's.
 class PrintProgress {
 public:
     PrintProgress(CollatorView& view, int32_t from, int32_t to) : view_(view), from_(from)
@@ -152,14 +152,14 @@ public:
         const TFile* file = g_CurrentBook->volumes.GetAtOrNull(volume);
         return reporter_->Step(reached_++, file ? GetFileTitlePart(file->name) : QString());
     }
-    void TellWhereStopped() const
+    // After 取消, how far it came; empty otherwise.
+    QString WhereStopped() const
     {
         if (!reporter_ || !reporter_->Cancelled())
-            return;
+            return {};
         if (byVolume_)
-            TellUser(QStringLiteral("打印已取消：已打印%1冊，共%2冊").arg(reached_ - 1).arg(volumes_));
-        else
-            TellUser(QStringLiteral("打印已取消：已打印%1頁，共%2頁").arg(reached_).arg(reporter_->Units()));
+            return QStringLiteral("打印已取消：已打印%1冊，共%2冊").arg(reached_ - 1).arg(volumes_);
+        return QStringLiteral("打印已取消：已打印%1頁，共%2頁").arg(reached_).arg(reporter_->Units());
     }
 
 private:
@@ -192,8 +192,16 @@ bool AskSaveBeforePrinting(int32_t from, int32_t to)
 
 int32_t PrintBookUnits(CollatorView& view, QPagedPaintDevice& device, int32_t from, int32_t to)
 {
+    const PrintOutcome outcome = PrintBookUnitsUntold(view, device, from, to);
+    if (!outcome.cancelled.isEmpty())
+        TellUser(outcome.cancelled);
+    return outcome.printed;
+}
+
+PrintOutcome PrintBookUnitsUntold(CollatorView& view, QPagedPaintDevice& device, int32_t from, int32_t to)
+{
     if (NothingToPrint())
-        return 0;
+        return {};
     ShownVolumeAside shown(view);
     PrintProgress progress(view, from, to);
     PrintSteps steps;
@@ -215,8 +223,7 @@ int32_t PrintBookUnits(CollatorView& view, QPagedPaintDevice& device, int32_t fr
             MendPdfTextLayer(printer->outputFileName(), glyphs);
     };
     const int32_t printed = PrintShownUnits(view.Renderer(), device, from, to, g_PrintMargins, steps);
-    progress.TellWhereStopped();
-    return printed;
+    return {printed, progress.WhereStopped()};
 }
 
 void DrawPreviewSheet(CollatorView& view, QPainter& painter, int32_t unit)

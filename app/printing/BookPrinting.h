@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include <QPageLayout>
+#include <QString>
 
 class CollatorView;
 class QPagedPaintDevice;
@@ -18,9 +19,21 @@ bool AskSaveBeforePrinting(int32_t from, int32_t to);
 
 // Prints shown units from..to onto an open paged device (a printer, the
 // preview's printer or a PDF writer) within g_PrintMargins and returns how
-// many were printed. Afterwards the shown volume's pages, g_CurrentVolume,
-// the contents, the zoom and the shown page are as they were.
+// many were printed; after 取消 in the progress window it says how far it
+// came. Afterwards the shown volume's pages, g_CurrentVolume, the contents,
+// the zoom and the shown page are as they were.
 int32_t PrintBookUnits(CollatorView& view, QPagedPaintDevice& device, int32_t from, int32_t to);
+
+// How a print ended, for a caller that tells it itself.
+struct PrintOutcome {
+    int32_t printed = 0;
+    // After 取消: how far it came ("打印已取消：…"); empty otherwise.
+    QString cancelled;
+};
+
+// As PrintBookUnits, but a cancel is returned rather than told (a PDF file
+// written aside is then dropped before the user hears of it).
+PrintOutcome PrintBookUnitsUntold(CollatorView& view, QPagedPaintDevice& device, int32_t from, int32_t to);
 
 // Draws shown unit (1-based) onto a painter open on an image of the paper,
 // as PrintBookUnits prints it (the print preview's sheets); the shown

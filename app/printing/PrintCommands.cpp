@@ -6,6 +6,7 @@
 #include "app/dialogs/DialogServices.h"
 #include "app/printing/BookPrinting.h"
 #include "app/printing/PageSetupDialog.h"
+#include "app/printing/PdfFilePrinting.h"
 #include "app/printing/PrintPreviewWindow.h"
 #include "app/view/CollatorView.h"
 #include "render/RenderGlobals.h"
@@ -36,7 +37,11 @@ void OnFilePrint(CollatorView& view)
     const bool range = printer.printRange() == QPrinter::PageRange;
     const int from = range ? printer.fromPage() : 1;
     const int to = range ? printer.toPage() : count;
-    if (AskSaveBeforePrinting(from, to))
+    if (!AskSaveBeforePrinting(from, to))
+        return;
+    if (PrintsToPdfFile(printer))
+        PrintBookUnitsToPdfFile(view, printer, from, to);
+    else
         PrintBookUnits(view, printer, from, to);
 }
 

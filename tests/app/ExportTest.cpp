@@ -8,6 +8,7 @@
 #include "app/export/ParamExport.h"
 #include "FakeDialogs.h"
 #include "foundation/params/Style.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScratchFiles.h"
 #include "support/ScriptedPrompter.h"
 
@@ -123,7 +124,7 @@ TEST(ParamExportTest, ProposesTheProjectNameOrAnEmptyNameInTheVolumeFolder)
         FakeDialogs fake;
         fake.ChooseFile(dir.filePath(u"missing/out.pra"_s));
         ScriptedPrompter prompter;
-        prompter.ExpectTell(kWriteFailed);
+        prompter.ExpectTell(kWriteFailed + u'\n' + dir.filePath(u"missing/out.pra"_s));
         ExportParams(u"/texts/史記"_s, QString(), set);
         EXPECT_EQ(fake.lastFolder, u"/texts"_s);
         EXPECT_EQ(fake.lastName, u"史記"_s);
@@ -131,6 +132,32 @@ TEST(ParamExportTest, ProposesTheProjectNameOrAnEmptyNameInTheVolumeFolder)
     FakeDialogs fake;
     ExportParams(QString(), QString(), set);  // no folder: nothing asked
     EXPECT_EQ(fake.lastFolder, QString());
+}
+
+// A full disk fails the export over an earlier one: it says so, naming the
+// file, and the earlier file is as it was.
+TEST(ParamExportTest, AFailedExportNamesItsFileAndKeepsTheOldOne)
+{
+    QTemporaryDir dir;
+    TParaSet set;
+    EnsureOneStyle(set.styles, {});
+    const QString path = dir.filePath(u"舊.pra"_s);
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old parameters");
+    }
+    FakeDialogs fake;
+    fake.ChooseFile(path);
+    ScriptedPrompter prompter;
+    prompter.ExpectTell(kWriteFailed + u'\n' + path);
+    {
+        const FileSizeLimit full(64);
+        ExportParams(u"/texts/舊"_s, QString(), set);
+    }
+    EXPECT_TRUE(prompter.Done());
+    EXPECT_EQ(FileBytes(path), QByteArray("old parameters"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"舊.pra"_s});
 }
 
 }  // namespace

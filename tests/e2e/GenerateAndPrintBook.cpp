@@ -29,6 +29,7 @@
 #include "foundation/Edition.h"
 #include "render/pipeline/ShownPages.h"
 #include "support/MainWindowFixture.h"
+#include "support/PrintDialogAnswers.h"
 #include "support/ScratchFiles.h"
 #include "typeset/book/Book.h"
 #include "typeset/book/FourInOne.h"
@@ -61,21 +62,6 @@ protected:
         folder = dir.filePath(u"書"_s);
     }
     QString Ext(FileKind kind) const { return g_Edition->Extension(kind); }
-    // As a user fills the print window: its PDF destination and file.
-    static FakeDialogs::Handler PrintInto(const QString& path)
-    {
-        return [path](QDialog& dialog) {
-            dialog.show();
-            auto* printers = dialog.findChild<QComboBox*>(u"printers"_s);
-            auto* file = dialog.findChild<QLineEdit*>(u"filename"_s);
-            if (!printers || !file)
-                return false;
-            printers->setCurrentIndex(printers->findText(u"PDF"_s, Qt::MatchContains));
-            file->setText(path);
-            dialog.hide();
-            return true;
-        };
-    }
     QString VolumeFile(int v) const { return folder + u"/卷%1."_s.arg(v) + Ext(FileKind::VolumeData); }
     QString TypesetFile() const { return folder + u'.' + Ext(FileKind::Typeset); }
     void WriteVolumes()
@@ -124,6 +110,12 @@ protected:
         EXPECT_FALSE(QFile::exists(VolumeFile(1)));
         EXPECT_TRUE(prompter.Done());
         EXPECT_TRUE(chooser.Done());
+    }
+
+    // Temporary files of a print into a PDF file left in the scratch folder.
+    QStringList PrintLeftovers() const
+    {
+        return QDir(dir.path()).entryList({u"*.vellumor-save-*"_s}, QDir::Files | QDir::Hidden);
     }
 
     QString folder;
@@ -301,7 +293,8 @@ TEST_F(BookFlow, CancelStopsTheGenerationBetweenVolumes)
 
 // 4-in-1 sheets of three volumes show the printing's progress by volume;
 // 取消 at the second volume prints the first volume's sheets only and says
-// so, and the view is as it was.
+// so, and the view is as it was. The PDF writer stands for a printer here:
+// what it printed stays, so the message says only how far it came.
 TEST_F(BookFlow, CancelStopsPrintingSheetsBetweenVolumes)
 {
     Generate();
@@ -334,7 +327,8 @@ TEST_F(BookFlow, CancelStopsPrintingSheetsBetweenVolumes)
 // The same through the window: 四合一顯示 (a command without a menu entry),
 // then 文件/打印 into a PDF file, every sheet of the book's one group, which
 // holds all three volumes. The run to the end writes them all; a second run
-// cancelled at the second volume writes the first volume's sheets only.
+// into the same file, cancelled at the second volume, leaves that file as
+// it was and says it was not written.
 TEST_F(BookFlow, PrintCommandPrintsTheSheetsOfEveryVolumeWithProgress)
 {
     Generate();
@@ -365,25 +359,28 @@ TEST_F(BookFlow, PrintCommandPrintsTheSheetsOfEveryVolumeWithProgress)
     EXPECT_EQ(steps, (QStringList{u"卷1（1/3）"_s, u"卷2（2/3）"_s, u"卷3（3/3）"_s}));
     EXPECT_EQ(g_CurrentVolume, 0);
 
+    const QString all = dir.filePath(u"all.pdf"_s);
+    const QByteArray whole = FileBytes(all);
+    ASSERT_FALSE(whole.isEmpty());
     {
         FakeDialogs dialogs;
-        dialogs.OnRun(PrintInto(dir.filePath(u"first.pdf"_s)));
+        dialogs.OnRun(PrintInto(all));
         dialogs.CancelProgressAt(1);
-        prompter.ExpectTell(u"打印已取消：已打印1冊，共3冊"_s);
+        prompter.ExpectTell(u"打印已取消：已打印1冊，共3冊，未寫出文件\n"_s + all);
         window->Dispatch(Cmd::Print);
         EXPECT_TRUE(prompter.Done());
     }
+    EXPECT_EQ(FileBytes(all), whole);
+    EXPECT_EQ(PrintLeftovers(), QStringList{});
+    EXPECT_EQ(g_CurrentVolume, 0);
     if (QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty())
         GTEST_SKIP() << "pdfinfo is not installed";
     EXPECT_EQ(pdfPages(u"all.pdf"_s), count);
-    const int firstOnly = pdfPages(u"first.pdf"_s);
-    EXPECT_GT(firstOnly, 0);
-    EXPECT_LT(firstOnly, count);
 }
 
-// Printing the pages of one volume (文件/打印 into a PDF file) shows its
-// progress by sheet; 取消 at the second sheet leaves a whole PDF file of the
-// first, says so, and the view is as it was.
+// Printing the pages of one volume (文件/打印 into a new PDF file) shows its
+// progress by sheet; 取消 at the second sheet writes no file and nothing
+// beside it, says so, and the view is as it was.
 TEST_F(BookFlow, CancelStopsPrintingAVolumeBetweenSheets)
 {
     Generate();
@@ -396,18 +393,14 @@ TEST_F(BookFlow, CancelStopsPrintingAVolumeBetweenSheets)
     dialogs.OnRun(PrintInto(path));
     QStringList steps;
     dialogs.CancelProgressAt(1, &steps);
-    prompter.ExpectTell(u"打印已取消：已打印1頁，共%1頁"_s.arg(count));
+    prompter.ExpectTell(u"打印已取消：已打印1頁，共%1頁，未寫出文件\n"_s.arg(count) + path);
     window->Dispatch(Cmd::Print);
     EXPECT_TRUE(prompter.Done());
     EXPECT_EQ(steps, (QStringList{u"第1頁（1/%1）"_s.arg(count), u"第2頁（2/%1）"_s.arg(count)}));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(PrintLeftovers(), QStringList{});
     EXPECT_EQ(g_CurrentPage, shown);
     EXPECT_TRUE(window->View().updatesEnabled());
-    if (QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty())
-        GTEST_SKIP() << "pdfinfo is not installed";
-    QProcess info;
-    info.start(u"pdfinfo"_s, {path});
-    info.waitForFinished();
-    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(u"Pages:\\s+1\\n"_s)));
 }
 
 // 導出文本書籤 of a book writes a file a volume with progress; 取消 at the

@@ -1,0 +1,152 @@
+// 文件/打印 into a PDF file writes the file aside and puts it in place of the
+// chosen one only when it is whole: while the sheets are printed the file
+// that was there is untouched (a program killed then leaves it as it was),
+// and a print that cannot be written or is cancelled says so, naming the
+// file, and leaves the old file (or none) and nothing beside it.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "app/FakeDialogs.h"
+#include "app/commands/CommandIds.h"
+#include "render/pipeline/ShownPages.h"
+#include "support/FileSizeLimit.h"
+#include "support/MainWindowFixture.h"
+#include "support/PrintDialogAnswers.h"
+#include "support/ScratchFiles.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray kOldPdf = "%PDF-1.4 the print of yesterday";
+
+class PrintIntoPdfFile : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        const QString text = WriteText(u"論語.txt"_s, u"【JM論語】\n"_s + u"子曰：「學而時習之，不亦說乎？」\n"_s.repeated(60));
+        ASSERT_TRUE(window->OpenText(text));
+        ASSERT_GE(GetShownPageCount(), 3);
+        QDir(dir.path()).mkdir(u"out"_s);
+        folder = dir.filePath(u"out"_s);
+    }
+    // An earlier print at path.
+    static void WriteOld(const QString& path)
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(kOldPdf);
+    }
+    QStringList FilesInFolder() const { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
+
+    QString folder;
+};
+
+TEST_F(PrintIntoPdfFile, PrintsAsideAndReplacesTheFileOnlyWhenWhole)
+{
+    const QString path = folder + u"/out.pdf"_s;
+    WriteOld(path);
+    QList<QByteArray> targetWhilePrinting;
+    QList<int> filesWhilePrinting;
+    {
+        FakeDialogs dialogs;
+        dialogs.OnRun(PrintInto(path));
+        dialogs.OnProgress([&](QDialog&) {
+            targetWhilePrinting << FileBytes(path);
+            filesWhilePrinting << int(FilesInFolder().size());
+        });
+        window->Dispatch(Cmd::Print);
+    }
+    EXPECT_TRUE(prompter.Done());
+    ASSERT_FALSE(targetWhilePrinting.isEmpty());
+    for (const QByteArray& seen : targetWhilePrinting)
+        EXPECT_EQ(seen, kOldPdf);
+    for (const int files : filesWhilePrinting)
+        EXPECT_EQ(files, 2) << "the file being printed lies beside the old one";
+    EXPECT_EQ(FilesInFolder(), QStringList{u"out.pdf"_s});
+    EXPECT_TRUE(FileBytes(path).startsWith("%PDF-"));
+    EXPECT_TRUE(FileBytes(path).trimmed().endsWith("%%EOF"));
+    if (QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty())
+        GTEST_SKIP() << "pdfinfo is not installed";
+    QProcess info;
+    info.start(u"pdfinfo"_s, {path});
+    info.waitForFinished();
+    const QRegularExpressionMatch pages =
+        QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(QString::fromUtf8(info.readAllStandardOutput()));
+    EXPECT_EQ(pages.captured(1).toInt(), GetShownPageCount());
+}
+
+// A full disk part way through, and a folder that is not there: the print
+// is told as not saved, naming the file; the old file is as it was and no
+// part of the new one is left.
+TEST_F(PrintIntoPdfFile, APrintThatCannotBeWrittenIsToldAndLeavesTheOldFile)
+{
+    struct Case {
+        const char* what;
+        QString path;
+        rlim_t sizeLimit;  // 0: none
+    };
+    const Case cases[] = {
+        {"a full disk", folder + u"/滿.pdf"_s, 4096},
+        {"no such folder", folder + u"/nowhere/無.pdf"_s, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool folderThere = QFileInfo(QFileInfo(c.path).path()).isDir();
+        if (folderThere)
+            WriteOld(c.path);
+        prompter.ExpectTell(u"保存文件出錯！\n"_s + c.path);
+        {
+            FakeDialogs dialogs;
+            dialogs.OnRun(PrintInto(c.path));
+            std::optional<FileSizeLimit> full;
+            if (c.sizeLimit > 0)
+                full.emplace(c.sizeLimit);
+            window->Dispatch(Cmd::Print);
+        }
+        EXPECT_TRUE(prompter.Done());
+        if (folderThere) {
+            EXPECT_EQ(FileBytes(c.path), kOldPdf);
+            EXPECT_EQ(FilesInFolder(), QStringList{QFileInfo(c.path).fileName()});
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(QFileInfo(c.path).path()));
+        }
+        QFile::remove(c.path);
+    }
+}
+
+// 取消 in the progress window part way: the sheets printed so far are
+// dropped, the file that was there (or its absence) is as it was, nothing is
+// left beside it, and the message says the file was not written.
+TEST_F(PrintIntoPdfFile, ACancelledPrintLeavesTheFileAsItWas)
+{
+    const int count = GetShownPageCount();
+    for (const bool oldThere : {true, false}) {
+        SCOPED_TRACE(oldThere ? "over an old file" : "no file there");
+        const QString path = folder + u"/取消.pdf"_s;
+        if (oldThere)
+            WriteOld(path);
+        prompter.ExpectTell(u"打印已取消：已打印2頁，共%1頁，未寫出文件\n"_s.arg(count) + path);
+        {
+            FakeDialogs dialogs;
+            dialogs.OnRun(PrintInto(path));
+            dialogs.CancelProgressAt(2);
+            window->Dispatch(Cmd::Print);
+        }
+        EXPECT_TRUE(prompter.Done());
+        if (oldThere) {
+            EXPECT_EQ(FileBytes(path), kOldPdf);
+            EXPECT_EQ(FilesInFolder(), QStringList{u"取消.pdf"_s});
+        } else {
+            EXPECT_EQ(FilesInFolder(), QStringList{});
+        }
+        QFile::remove(path);
+    }
+}
+
+}  // namespace
