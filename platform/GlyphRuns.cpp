@@ -10,6 +10,29 @@ namespace {
 // (single characters, mostly) never come near it.
 constexpr qsizetype kMostShapedTexts = 20'000;
 
+// The run without its glyphs that leave no ink (spaces, and the zero-width
+// marks a fallback face may take: U+200B, U+FEFF and their kind); empty
+// when none is left. A face is embedded in a PDF file by any run drawn in
+// it, even one of nothing but blanks or of no glyph at all.
+QGlyphRun InkedGlyphs(const QGlyphRun& run)
+{
+    const QRawFont font = run.rawFont();
+    const QList<quint32> indexes = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    QList<quint32> inkedIndexes;
+    QList<QPointF> inkedPositions;
+    for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
+        if (font.boundingRect(indexes[i]).isEmpty())
+            continue;
+        inkedIndexes.append(indexes[i]);
+        inkedPositions.append(positions[i]);
+    }
+    QGlyphRun inked = run;
+    inked.setGlyphIndexes(inkedIndexes);
+    inked.setPositions(inkedPositions);
+    return inked;
+}
+
 }  // namespace
 
 const GlyphRuns::Shaped& GlyphRuns::Shape(const QString& text)
@@ -33,7 +56,9 @@ const GlyphRuns::Shaped& GlyphRuns::Shape(const QString& text)
             for (QPointF& position : positions)
                 position += toBaseline;
             run.setPositions(positions);
-            shaped.runs.push_back(std::move(run));
+            QGlyphRun inked = InkedGlyphs(run);
+            if (!inked.glyphIndexes().isEmpty())
+                shaped.runs.push_back(std::move(inked));
         }
     }
     return *shaped_.insert(text, std::move(shaped));
@@ -63,6 +88,8 @@ void GlyphBatch::Add(const GlyphRuns::Shaped& shaped, QPointF origin)
 void GlyphBatch::Draw(QPainter& painter)
 {
     for (FontGlyphs& glyphs : fonts_) {
+        if (glyphs.indexes.isEmpty())
+            continue;
         QGlyphRun run;
         run.setRawFont(glyphs.font);
         run.setGlyphIndexes(glyphs.indexes);

@@ -206,3 +206,26 @@ TEST(GdiFont, TheEmboldenedMemberIsKeptForLaterRuns)
     }
     EXPECT_TRUE(found) << kept.path().toStdString();
 }
+
+// A PDF file embeds the faces its text is drawn in, and no face that only
+// took characters that leave no ink (spaces, zero-width marks a fallback
+// face holds): each face embedded costs the file and its writing dearly.
+TEST(GdiFont, APdfEmbedsOnlyTheFacesThatInk)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"blank.pdf"_s);
+    {
+        QPdfWriter pdf(path);
+        pdf.setResolution(72);
+        QPainter painter(&pdf);
+        PainterDc dc(painter, {.printing = true, .antialiasText = true});
+        dc.SelectFont(Request(u"宋体"_s, 400));
+        for (const QString& text : {u"國\u200B字"_s, u"\uFEFF"_s, u" \u3000"_s, QString()})
+            dc.TextOut(4, 4, text);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes.count("/FontFile"), 1) << "one face for 國字";
+    EXPECT_TRUE(bytes.contains("UMing"));
+}
