@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "bench/BookFolderMaking.h"
 #include "bench/GeneratedText.h"
 #include "bench/QtBenchMain.h"
 #include "app/AppGlobals.h"
@@ -24,10 +25,7 @@
 #include "app/navigation/VolumeNavigation.h"
 #include "app/printing/BookPrinting.h"
 #include "app/view/CollatorView.h"
-#include "editions/horizontal/HorizontalEdition.h"
 #include "foundation/FoundationGlobals.h"
-#include "platform/Chooser.h"
-#include "platform/Prompter.h"
 #include "render/RenderGlobals.h"
 #include "render/pipeline/ShownPages.h"
 #include "typeset/TypesetGlobals.h"
@@ -36,27 +34,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const WoodblockEdition kWoodblock;
-const VerticalEdition kVertical;
-const HorizontalEdition kHorizontal;
-const Edition* const kEditions[] = {&kWoodblock, &kVertical, &kHorizontal};
-
-class FolderChooser final : public Chooser {
-public:
-    QString folder;
-    QString OpenFile(const QString&, const QString&) override { return {}; }
-    QString SaveFile(const QString&, const QString&, const QString&, const QString&) override { return {}; }
-    QString Folder(const QString&, const QString&) override { return folder; }
-    bool Colour(ColorRef&) override { return false; }
-    bool Font(QFont&) override { return false; }
-};
-
-class QuietPrompter final : public Prompter {
-public:
-    Answer Ask(const QString&, Buttons) override { return Answer::Yes; }
-    void Tell(const QString&) override {}
-};
 
 // The font files a PDF embeds: one a face.
 int32_t EmbeddedFaces(const QString& path)
