@@ -4,6 +4,10 @@
 
 TypesetTextIndex::TypesetTextIndex(QStringView text, const TSourceMapForm& form) : text_(text), form_(form)
 {
+    // At most every unit is compared: room for all of them at once, not
+    // grown (and copied) again and again through a long text.
+    units_.reserve(text_.size());
+    at_.reserve(size_t(text_.size()));
     int32_t depth = 0;
     for (qsizetype i = 0; i < text_.size();) {
         const qsizetype at = i;
