@@ -298,6 +298,11 @@ bool TTextView::PrepareText(const std::vector<QString>& lines,
                             const std::function<bool(int32_t done, int32_t total)>& step)
 {
     prepared_.reset();
+    // The first step joins the lines and maps the pages; then a step for
+    // each stretch of lines put into the editor's document.
+    const int32_t total = int32_t(JoinedSize(lines) / kStretchUnits + 2);
+    if (!step(0, total))
+        return false;
     auto prepared = std::make_unique<PreparedText>();
     prepared->text.Load(lines);
     // As the editor's own document is set up: its layout, font and options.
@@ -313,8 +318,7 @@ bool TTextView::PrepareText(const std::vector<QString>& lines,
     // the lines: no second copy of the whole text.
     QTextCursor cursor(&document);
     EditorLineWriter writer;
-    const int32_t total = int32_t(JoinedSize(lines) / kStretchUnits + 1);
-    int32_t done = 0;
+    int32_t done = 1;
     QString stretch;
     for (size_t line = 0; line < lines.size(); ++done) {
         if (!step(done, total))
