@@ -4,7 +4,8 @@
 // text pane and its first page painted, each on a fresh window and working
 // state; then 最後一頁 on the 50 MB text. The counters give the size, the
 // pages, and the time per MB, whose growth from size to size shows whether
-// opening stays linear. ReadLongText times the reading alone, the first
+// opening stays linear; the 50 MB text also in the vertical (edition 1) and
+// horizontal (2) editions. ReadLongText times the reading alone, the first
 // stage of the open.
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include "app/commands/CommandIds.h"
+#include "bench/BookFolderMaking.h"
 #include "bench/BookWindow.h"
 #include "bench/GeneratedText.h"
 #include "bench/QtBenchMain.h"
@@ -63,6 +65,7 @@ void SizeCounters(benchmark::State& state, const QString& path)
 
 void OpenText(benchmark::State& state)
 {
+    const Edition* previousEdition = InstallEdition(kEditions[state.range(2)]);
     QTemporaryDir dir;
     const QString path = LongText(dir, state.range(0), state.range(1));
     int32_t pages = 0;
@@ -84,17 +87,20 @@ void OpenText(benchmark::State& state)
     SizeCounters(state, path);
     state.counters["pages"] = double(pages);
     state.counters["lines"] = double(lines);
+    InstallEdition(previousEdition);
     // The whole run's: run one size alone for its own peak.
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;
 }
 BENCHMARK(OpenText)
-    ->ArgNames({"MB", "gbk"})
-    ->Args({10, Utf8})
-    ->Args({25, Utf8})
-    ->Args({50, Utf8})
-    ->Args({50, Gbk})
+    ->ArgNames({"MB", "gbk", "edition"})
+    ->Args({10, Utf8, 0})
+    ->Args({25, Utf8, 0})
+    ->Args({50, Utf8, 0})
+    ->Args({50, Gbk, 0})
+    ->Args({50, Utf8, 1})
+    ->Args({50, Utf8, 2})
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
     ->UseRealTime();
