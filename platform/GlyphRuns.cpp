@@ -1,5 +1,7 @@
 #include "platform/GlyphRuns.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
@@ -33,6 +35,13 @@ QGlyphRun InkedGlyphs(const QGlyphRun& run)
     return inked;
 }
 
+bool BreaksLines(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    });
+}
+
 }  // namespace
 
 const GlyphRuns::Shaped& GlyphRuns::Shape(const QString& text)
@@ -43,11 +52,15 @@ const GlyphRuns::Shaped& GlyphRuns::Shape(const QString& text)
     if (shaped_.size() >= kMostShapedTexts)
         shaped_.clear();
     Shaped shaped;
-    shaped.advance = QFontMetrics(font_).horizontalAdvance(text);
     QTextLayout layout(text, font_, device_);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
+    // The line's advance is the font metrics' own, rounded alike, without
+    // shaping the text a second time; a text that breaks lines (which a
+    // line of the layout would end at) is measured whole.
+    shaped.advance = line.isValid() && !BreaksLines(text) ? qRound(line.horizontalAdvance())
+                                                          : QFontMetrics(font_).horizontalAdvance(text);
     if (line.isValid()) {
         // Positions from the line's top-left; the baseline is one ascent down.
         const QPointF toBaseline(0, -line.ascent());
