@@ -1,5 +1,7 @@
 #include "app/panes/EditorLines.h"
 
+#include <algorithm>
+
 namespace {
 
 // A block closes at the end of the line that brings it to either bound;
