@@ -1,10 +1,11 @@
 // Opening a long text in the main window, as the user does: 打開文本排版
 // through the window's dispatcher on a generated volume text of 10, 25 and
-// 50 MB, in UTF-8 with its mark and in GBK, read, typeset, loaded into the
+// 50 MB in lines of classical length (about 935,000 lines in 50 MB), in UTF-8 with its mark and in GBK, read, typeset, loaded into the
 // text pane and its first page painted, each on a fresh window and working
 // state; then 最後一頁 on the 50 MB text. The counters give the size, the
 // pages, and the time per MB, whose growth from size to size shows whether
-// opening stays linear. ReadLongText times the reading alone, the first
+// opening stays linear; the 50 MB text also in the vertical (edition 1) and
+// horizontal (2) editions. ReadLongText times the reading alone, the first
 // stage of the open.
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include "app/commands/CommandIds.h"
+#include "bench/BookFolderMaking.h"
 #include "bench/BookWindow.h"
 #include "bench/GeneratedText.h"
 #include "bench/QtBenchMain.h"
@@ -37,10 +39,10 @@ QString LongText(const QTemporaryDir& dir, int64_t megabytes, int64_t encoding)
 {
     const QString path = dir.filePath(QStringLiteral("long.txt"));
     uint32_t seed = 11;
-    // Han characters take three bytes in UTF-8 and two in GBK; the marks add
-    // about a tenth.
+    // Han characters take three bytes in UTF-8 and two in GBK; the tags'
+    // letters one.
     const int64_t bytesPerCharacter = encoding == Gbk ? 2 : 3;
-    WriteGeneratedText(path, QStringLiteral("卷一"), megabytes * 1000 * 1000 / bytesPerCharacter * 10 / 11, seed);
+    WriteClassicalText(path, QStringLiteral("卷一"), megabytes * 1000 * 1000 / bytesPerCharacter * 43 / 40, seed);
     if (encoding == Gbk) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
@@ -63,9 +65,11 @@ void SizeCounters(benchmark::State& state, const QString& path)
 
 void OpenText(benchmark::State& state)
 {
+    const Edition* previousEdition = InstallEdition(kEditions[state.range(2)]);
     QTemporaryDir dir;
     const QString path = LongText(dir, state.range(0), state.range(1));
     int32_t pages = 0;
+    size_t lines = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto window = std::make_unique<BookWindow>();
@@ -73,6 +77,7 @@ void OpenText(benchmark::State& state)
         state.ResumeTiming();
         window->Run(Cmd::OpenText, path);
         pages = g_PageTable.pages.Size();
+        lines = g_TextLines.size();
         state.PauseTiming();
         if (window->prompter.told.size() > 0 || pages == 0)
             state.SkipWithError("the text did not open");
@@ -81,13 +86,21 @@ void OpenText(benchmark::State& state)
     }
     SizeCounters(state, path);
     state.counters["pages"] = double(pages);
+    state.counters["lines"] = double(lines);
+    InstallEdition(previousEdition);
+    // The whole run's: run one size alone for its own peak.
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;
 }
 BENCHMARK(OpenText)
-    ->ArgNames({"MB", "gbk"})
-    ->Args({10, Utf8})
-    ->Args({25, Utf8})
-    ->Args({50, Utf8})
-    ->Args({50, Gbk})
+    ->ArgNames({"MB", "gbk", "edition"})
+    ->Args({10, Utf8, 0})
+    ->Args({25, Utf8, 0})
+    ->Args({50, Utf8, 0})
+    ->Args({50, Gbk, 0})
+    ->Args({50, Utf8, 1})
+    ->Args({50, Utf8, 2})
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
     ->UseRealTime();

@@ -15,16 +15,14 @@
 #include <QTemporaryDir>
 
 #include "QtBenchMain.h"
+#include "bench/BookFolderMaking.h"
 #include "app/AppGlobals.h"
 #include "app/commands/CommandIds.h"
 #include "app/frame/MainWindow.h"
 #include "app/navigation/VolumeNavigation.h"
 #include "app/printing/BookPrinting.h"
 #include "app/view/CollatorView.h"
-#include "editions/horizontal/HorizontalEdition.h"
 #include "foundation/FoundationGlobals.h"
-#include "platform/Chooser.h"
-#include "platform/Prompter.h"
 #include "render/RenderGlobals.h"
 #include "render/pipeline/ShownPages.h"
 #include "render/printing/PrintCycle.h"
@@ -38,27 +36,6 @@ namespace {
 constexpr int32_t kVolumes = 40;
 constexpr int32_t kCharactersPerVolume = 4'700;
 constexpr int32_t kTitlesPerVolume = 50;
-
-const WoodblockEdition kWoodblock;
-const VerticalEdition kVertical;
-const HorizontalEdition kHorizontal;
-const Edition* const kEditions[] = {&kWoodblock, &kVertical, &kHorizontal};
-
-class FolderChooser final : public Chooser {
-public:
-    QString folder;
-    QString OpenFile(const QString&, const QString&) override { return {}; }
-    QString SaveFile(const QString&, const QString&, const QString&, const QString&) override { return {}; }
-    QString Folder(const QString&, const QString&) override { return folder; }
-    bool Colour(ColorRef&) override { return false; }
-    bool Font(QFont&) override { return false; }
-};
-
-class QuietPrompter final : public Prompter {
-public:
-    Answer Ask(const QString&, Buttons) override { return Answer::Yes; }
-    void Tell(const QString&) override {}
-};
 
 // A volume text: its name, then 50 titled sections of about 94 characters
 // with punctuation.

@@ -2,7 +2,9 @@
 // QT_QPA_PLATFORM unset): the display check the program makes before
 // anything else, timed before the application exists as in the program;
 // then the program's window opening the sample text to its first painted
-// page. Process launch and library loading are not in these figures.
+// page, on average and for the run's first window alone (first_ms), which
+// meets the font, icon and glyph caches cold. Process launch and library
+// loading are not in these figures.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -54,7 +56,9 @@ void FirstPaintedPage(benchmark::State& state)
     QStandardPaths::setTestModeEnabled(true);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, profile.path());
     const QStringList args{QStringLiteral("VellumorBlock"), SamplePath()};
+    double firstMs = -1;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         std::unique_ptr<MainWindow> window = MakeProgramWindow(args);
         auto* pages = window->findChild<PageView*>();
         PaintCounter counter;
@@ -62,12 +66,16 @@ void FirstPaintedPage(benchmark::State& state)
         while (!(g_VolumeShown && counter.paints > 0))
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         state.PauseTiming();
+        if (firstMs < 0)
+            firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         window.reset();
         ResetAppGlobals();
         ResetRenderGlobals();
         ResetTypesetGlobals();
         state.ResumeTiming();
     }
+    // The run's first window meets every cache cold, as a program starting does.
+    state.counters["first_ms"] = firstMs;
 }
 BENCHMARK(FirstPaintedPage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 

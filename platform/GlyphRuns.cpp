@@ -1,5 +1,7 @@
 #include "platform/GlyphRuns.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
@@ -12,6 +14,36 @@ namespace {
 // (single characters, mostly) never come near it.
 constexpr qsizetype kMostShapedTexts = 20'000;
 
+// The run without its glyphs that leave no ink (spaces, and the zero-width
+// marks a fallback face may take: U+200B, U+FEFF and their kind); empty
+// when none is left. A face is embedded in a PDF file by any run drawn in
+// it, even one of nothing but blanks or of no glyph at all.
+QGlyphRun InkedGlyphs(const QGlyphRun& run)
+{
+    const QRawFont font = run.rawFont();
+    const QList<quint32> indexes = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    QList<quint32> inkedIndexes;
+    QList<QPointF> inkedPositions;
+    for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
+        if (font.boundingRect(indexes[i]).isEmpty())
+            continue;
+        inkedIndexes.append(indexes[i]);
+        inkedPositions.append(positions[i]);
+    }
+    QGlyphRun inked = run;
+    inked.setGlyphIndexes(inkedIndexes);
+    inked.setPositions(inkedPositions);
+    return inked;
+}
+
+bool BreaksLines(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    });
+}
+
 }  // namespace
 
 const GlyphRuns::Shaped& GlyphRuns::Shape(const QString& text)
@@ -22,11 +54,15 @@ const GlyphRuns::Shaped& GlyphRuns::Shape(const QString& text)
     if (shaped_.size() >= kMostShapedTexts)
         shaped_.clear();
     Shaped shaped;
-    shaped.advance = QFontMetrics(font_).horizontalAdvance(text);
     QTextLayout layout(text, font_, device_);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
+    // The line's advance is the font metrics' own, rounded alike, without
+    // shaping the text a second time; a text that breaks lines (which a
+    // line of the layout would end at) is measured whole.
+    shaped.advance = line.isValid() && !BreaksLines(text) ? qRound(line.horizontalAdvance())
+                                                          : QFontMetrics(font_).horizontalAdvance(text);
     if (line.isValid()) {
         // Positions from the line's top-left; the baseline is one ascent down.
         const QPointF toBaseline(0, -line.ascent());
@@ -35,7 +71,9 @@ const GlyphRuns::Shaped& GlyphRuns::Shape(const QString& text)
             for (QPointF& position : positions)
                 position += toBaseline;
             run.setPositions(positions);
-            shaped.runs.push_back(std::move(run));
+            QGlyphRun inked = InkedGlyphs(run);
+            if (!inked.glyphIndexes().isEmpty())
+                shaped.runs.push_back(std::move(inked));
         }
     }
     if (text.size() == 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate() && shaped.runs.size() == 1 &&
@@ -69,6 +107,8 @@ void GlyphBatch::Add(const GlyphRuns::Shaped& shaped, QPointF origin)
 void GlyphBatch::Draw(QPainter& painter, PdfGlyphLog* log)
 {
     for (FontGlyphs& glyphs : fonts_) {
+        if (glyphs.indexes.isEmpty())
+            continue;
         if (log)
             log->Add(glyphs.font, glyphs.indexes, glyphs.characters);
         QGlyphRun run;

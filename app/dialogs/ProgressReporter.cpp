@@ -72,22 +72,41 @@ bool ProgressReporter::Advance(int32_t done, const QString& text, bool counted)
         return false;
     if (!window_ && !shownOnce_ && started_.elapsed() >= Dialogs().ProgressShowDelay())
         Show();
+    const bool pumping = pumped_.elapsed() >= kPumpEveryMs || (window_ && done == 0);
     if (window_) {
-        label_->setText(counted ? QStringLiteral("%1（%2/%3）").arg(text).arg(done + 1).arg(units_) : text);
+        ShowLabel(done, text, counted, pumping);
         bar_->setValue(done);
         Dialogs().ProgressStep(*window_);
     }
-    if (pumped_.elapsed() >= kPumpEveryMs || (window_ && done == 0))
+    if (pumping)
         Pump();
     if (cancelled_)
         Close();
     return !cancelled_;
 }
 
+// A label lays itself out again whenever its text changes, which costs more
+// than a line of typesetting: a count that runs on under the same name is
+// written when the window can next repaint, at its first and last unit, and
+// whenever the name changes; a whole label at each step.
+void ProgressReporter::ShowLabel(int32_t done, const QString& text, bool counted, bool pumping)
+{
+    if (!counted) {
+        countedText_.clear();
+        label_->setText(text);
+        return;
+    }
+    if (!pumping && done != 0 && done + 1 < units_ && text == countedText_ && !text.isEmpty())
+        return;
+    countedText_ = text;
+    label_->setText(QStringLiteral("%1（%2/%3）").arg(text).arg(done + 1).arg(units_));
+}
+
 void ProgressReporter::Finish(const QString& label)
 {
     if (!window_)
         return;
+    countedText_.clear();
     label_->setText(label);
     bar_->setValue(units_);
     cancel_->setEnabled(false);
@@ -105,6 +124,7 @@ void ProgressReporter::Show()
     window->setWindowModality(Qt::ApplicationModal);
     window->onCancel = [this] { cancelled_ = true; };
     label_ = new QLabel(window);
+    countedText_.clear();
     bar_ = new QProgressBar(window);
     bar_->setRange(0, units_);
     auto* cancel = new QPushButton(QStringLiteral("取消"), window);

@@ -49,6 +49,7 @@ private:
     void Show();
     // Lets the windows repaint (and, with the window shown, 取消 be pressed).
     void Pump();
+    void ShowLabel(int32_t done, const QString& text, bool counted, bool pumping);
 
     QString title_;
     int32_t units_ = 0;
@@ -61,4 +62,5 @@ private:
     QLabel* label_ = nullptr;
     QProgressBar* bar_ = nullptr;
     QPushButton* cancel_ = nullptr;
+    QString countedText_;  // the unit's name the label counts, empty when it shows a whole label
 };

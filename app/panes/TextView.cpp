@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppGlobals.h"
+#include "app/panes/EditorLines.h"
 #include "app/panes/MarkTool.h"
 #include "app/panes/TextFindDialog.h"
 #include "foundation/FoundationGlobals.h"
@@ -27,13 +28,6 @@
 #include "typeset/TypesetGlobals.h"
 
 namespace {
-
-// The editor shows lines broken by '\n'; the text keeps CR LF.
-QString ToEditorText(const QString& source)
-{
-    QString text = source;
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
 
 // The editor's lines joined with CR LF, whatever wraps them on screen.
 QString EditorSourceText(const QTextDocument& document)
@@ -304,9 +298,13 @@ bool TTextView::PrepareText(const std::vector<QString>& lines,
                             const std::function<bool(int32_t done, int32_t total)>& step)
 {
     prepared_.reset();
+    // The first step joins the lines and maps the pages; then a step for
+    // each stretch of lines put into the editor's document.
+    const int32_t total = int32_t(JoinedSize(lines) / kStretchUnits + 2);
+    if (!step(0, total))
+        return false;
     auto prepared = std::make_unique<PreparedText>();
     prepared->text.Load(lines);
-    const QString text = ToEditorText(prepared->text.FullText());
     // As the editor's own document is set up: its layout, font and options.
     prepared->document = std::make_unique<QTextDocument>();
     QTextDocument& document = *prepared->document;
@@ -316,16 +314,19 @@ bool TTextView::PrepareText(const std::vector<QString>& lines,
     document.setDefaultTextOption(own.defaultTextOption());
     document.setDocumentMargin(own.documentMargin());
     document.setUndoRedoEnabled(false);
+    // The editor's text is made a stretch of lines at a time, straight from
+    // the lines: no second copy of the whole text.
     QTextCursor cursor(&document);
-    const int32_t total = int32_t(text.size() / kStretchUnits + 1);
-    int32_t done = 0;
-    for (qsizetype at = 0; at < text.size(); ++done) {
+    EditorLineWriter writer;
+    int32_t done = 1;
+    QString stretch;
+    for (size_t line = 0; line < lines.size(); ++done) {
         if (!step(done, total))
             return false;
-        const qsizetype lineEnd = text.indexOf(u'\n', std::min(at + kStretchUnits, text.size()));
-        const qsizetype end = lineEnd < 0 ? text.size() : lineEnd + 1;
-        cursor.insertText(text.mid(at, end - at));
-        at = end;
+        stretch.clear();
+        while (line < lines.size() && stretch.size() < kStretchUnits)
+            writer.Append(stretch, lines[line++]);
+        cursor.insertText(stretch);
     }
     if (!step(done, total))
         return false;
@@ -390,17 +391,19 @@ void TTextView::StandAtShownPage()
 {
     // The whole text opens at the shown page's first line (a page's own
     // text at its start), not at the end of the text.
-    int block = 0;
+    qsizetype position = 0;
     if (showAll_ && g_CurrentPage > 0) {
         const TextPages pages = ShownPageToTextPages(g_CurrentPage);
         const TextPaneText::Range range = text_.PagesRange(pages.first, pages.second);
         if (range.start <= range.end)
-            block = int(QStringView(text_.FullText()).left(range.start).count(u"\r\n"));
+            position = EditorPosition(text_.FullText(), range.start);
     }
-    edit_->setTextCursor(QTextCursor(edit_->document()->findBlockByNumber(block)));
+    QTextCursor cursor(edit_->document());
+    cursor.setPosition(int(std::min<qsizetype>(position, edit_->document()->characterCount() - 1)));
+    edit_->setTextCursor(cursor);
     QScrollBar& down = *edit_->verticalScrollBar();
     // From the foot, the caret's line comes into view at the top.
-    down.setValue(block == 0 ? 0 : down.maximum());
+    down.setValue(position == 0 ? 0 : down.maximum());
     edit_->ensureCursorVisible();
 }
 

@@ -296,3 +296,45 @@ TEST_F(TextPane, ALoadedTextStandsAtItsFirstPage)
     EXPECT_EQ(pane.Editor().verticalScrollBar()->value(), 0);
     EXPECT_EQ(pane.Editor().cursorForPosition(QPoint(4, 4)).block().blockNumber(), 0);
 }
+
+// A long text goes into the editor's document a few dozen lines to a block,
+// whether made ready beforehand or shown at once: each source line still
+// shows on its own line, an edit in the middle comes back as that one line,
+// and a later page's text is where the pane stands.
+TEST_F(TextPane, ManyLinesShareBlocksYetReadBackAsTheirOwnLines)
+{
+    std::vector<QString> lines;
+    for (int i = 0; i < 1000; ++i)
+        lines.push_back(i % 7 == 3 ? QString() : u"學而時習之%1"_s.arg(i));
+    lines[500] = QString(3000, u'說');  // longer than a block holds
+    table.pages.Clear();
+    for (int i : {0, 499, 999}) {  // pages end after lines 0, 499 and 999
+        TPageRec& page = *AppendPageRecord(table);
+        page.lines = {{i == 999 ? u"學而時習之999"_s : u"學而時習之%1"_s.arg(i)}};
+    }
+    for (const bool prepared : {true, false}) {
+        SCOPED_TRACE(prepared ? "made ready" : "shown at once");
+        g_TextLines = lines;
+        g_CurrentPage = 1;
+        if (prepared) {
+            ASSERT_TRUE(pane.PrepareText(g_TextLines, [](int32_t, int32_t) { return true; }));
+        }
+        pane.LoadText();
+        QTextDocument& document = *pane.Editor().document();
+        EXPECT_LT(document.blockCount(), 100);
+        EXPECT_EQ(document.toPlainText().split(u'\n'), QStringList(lines.begin(), lines.end()));
+        if (prepared) {
+            // Page 1 starts with line 1.
+            const QTextCursor caret = pane.Editor().textCursor();
+            EXPECT_EQ(document.toPlainText().left(caret.position()).count(u'\n'), 1);
+        }
+        const int line700 = int(document.toPlainText().indexOf(u"學而時習之700"_s));
+        Type(u"也"_s, line700 + 5);
+        pane.ApplyEdits();
+        std::vector<QString> expected = lines;
+        expected[700] = u"學而時習之也700"_s;
+        EXPECT_EQ(g_TextLines, expected);
+        g_CurrentPage = 0;
+        pane.ClearText();
+    }
+}

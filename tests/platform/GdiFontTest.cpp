@@ -206,3 +206,49 @@ TEST(GdiFont, TheEmboldenedMemberIsKeptForLaterRuns)
     }
     EXPECT_TRUE(found) << kept.path().toStdString();
 }
+
+// A PDF file embeds the faces its text is drawn in, and no face that only
+// took characters that leave no ink (spaces, zero-width marks a fallback
+// face holds): each face embedded costs the file and its writing dearly.
+TEST(GdiFont, APdfEmbedsOnlyTheFacesThatInk)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"blank.pdf"_s);
+    {
+        QPdfWriter pdf(path);
+        pdf.setResolution(72);
+        QPainter painter(&pdf);
+        PainterDc dc(painter, {.printing = true, .antialiasText = true});
+        dc.SelectFont(Request(u"宋体"_s, 400));
+        for (const QString& text : {u"國\u200B字"_s, u"\uFEFF"_s, u" \u3000"_s, QString()})
+            dc.TextOut(4, 4, text);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes.count("/FontFile"), 1) << "one face for 國字";
+    EXPECT_TRUE(bytes.contains("UMing"));
+}
+
+// A text's extent on a device is what the font's metrics give for it, on
+// the screen's images and on a PDF file alike, trailing blanks included.
+TEST(GdiFont, TextExtentsAreTheFontMetricsAdvance)
+{
+    QImage image(64, 64, QImage::Format_RGB32);
+    QTemporaryDir dir;
+    QPdfWriter pdf(dir.filePath(u"extent.pdf"_s));
+    pdf.setResolution(600);
+    for (QPaintDevice* device : std::initializer_list<QPaintDevice*>{&image, &pdf}) {
+        QPainter painter(device);
+        PainterDc dc(painter, {.printing = device == &pdf, .antialiasText = true});
+        for (const auto& [em, weight, width] : {std::tuple{12, 400, 0}, {49, 700, 0}, {33, 400, 20}, {198, 400, 0}}) {
+            DcFont font = Request(u"宋体"_s, weight, em);
+            font.width = width;
+            dc.SelectFont(font);
+            const QFontMetrics metrics(MakeGdiFont(font, true).font);
+            for (const QString& text : {u"天地"_s, u"子曰：「學而時習之」"_s, u"國字 "_s, u"a b c "_s, u"︻第1章︼"_s, QString()})
+                EXPECT_EQ(dc.GetTextExtent(text).width(), metrics.horizontalAdvance(text))
+                    << text.toStdString() << " at " << em << " on " << device->devType();
+        }
+    }
+}

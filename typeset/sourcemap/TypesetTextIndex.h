@@ -25,8 +25,18 @@ public:
     int32_t Find(int32_t start, QStringView key) const;
 
 private:
+    // The place in units_ of the unit at index at of text_; -1 when the scan
+    // from the start does not compare it.
+    qsizetype RankOf(qsizetype at) const;
+    // The index in text_ of units_[rank].
+    int32_t IndexOf(qsizetype rank) const;
+
     QStringView text_;
     TSourceMapForm form_;
-    QString units_;             // the units compared by the scan from the start, in order
-    std::vector<int32_t> at_;   // their indexes in text_
+    QString units_;  // the units compared by the scan from the start, in order
+    // Which units of text_ those are: a bit a unit, and for each word of
+    // bits how many were compared before it (an index a unit would cost a
+    // long text as much memory again as the text).
+    std::vector<uint64_t> compared_;
+    std::vector<int32_t> comparedBefore_;
 };
