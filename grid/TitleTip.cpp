@@ -6,7 +6,10 @@
 #include <QPainter>
 
 CTitleTip::CTitleTip(QWidget* grid)
-    : QWidget(grid, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    // Transparent for input on the desktop too: the pointer stays in the
+    // grid under the tip, so the grid neither loses it to the tip (a leave
+    // that would hide the tip at once) nor misses its moves.
+    : QWidget(grid, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput),
       viewport_(qobject_cast<QAbstractScrollArea*>(grid) ? static_cast<QAbstractScrollArea*>(grid)->viewport() : grid)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
