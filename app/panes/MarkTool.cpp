@@ -82,7 +82,10 @@ void InsertMarkTag(QPlainTextEdit& edit, int id)
             cursor.setPosition(start + int(tag.size()) - 1);
     }
     edit.setTextCursor(cursor);
-    edit.setFocus();
+    // The tool's window was active (its button was clicked): the keys that
+    // follow are for the text, so its window takes the activation back.
+    edit.activateWindow();
+    edit.setFocus(Qt::OtherFocusReason);
 }
 
 CDlgMarkTool::CDlgMarkTool(QWidget* parent) : QDialog(parent)
