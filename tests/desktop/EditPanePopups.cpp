@@ -3,6 +3,9 @@
 // edited leaves the edit open, and a right click on a row of the grid pops
 // the grid's context menu up as one below the rows does.
 #include <QApplication>
+#include <QCursor>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,7 +15,9 @@
 #include "grid/InPlaceEdit.h"
 #include "support/GridRows.h"
 #include "support/MainWindowFixture.h"
+#include "grid/TitleTip.h"
 #include "tests/app/BookFixture.h"
+#include "typeset/TypesetGlobals.h"
 
 using namespace Qt::StringLiterals;
 
@@ -103,16 +108,19 @@ TEST_F(EditPanePopups, AMenuOverAnEditedCellLeavesTheEditOpen)
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }, 1000));
     ASSERT_EQ(List().InPlaceEditor(), editor);
 
-    // The grid's own context menu, by a right click on the edited row.
-    Click(Qt::RightButton, InWindow(row));
-    menu = ShownPopup();
-    ASSERT_TRUE(menu) << "the grid's context menu did not open";
-    QTest::qWait(200);
-    EXPECT_EQ(List().InPlaceEditor(), editor) << "the context menu ended the edit";
-    EXPECT_TRUE(g_CellEditing);
-    CloseWithEscape(menu);
-    ASSERT_EQ(List().InPlaceEditor(), editor);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }, 1000));
+    // The grid's own context menu, by a right click on another row, and the
+    // editor's, by one on the edited row.
+    for (const int on : {row + 1, row}) {
+        Click(Qt::RightButton, InWindow(on));
+        menu = ShownPopup();
+        ASSERT_TRUE(menu) << "no context menu over row " << on;
+        QTest::qWait(200);
+        EXPECT_EQ(List().InPlaceEditor(), editor) << "the context menu over row " << on << " ended the edit";
+        EXPECT_TRUE(g_CellEditing);
+        CloseWithEscape(menu);
+        ASSERT_EQ(List().InPlaceEditor(), editor);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }, 1000));
+    }
     QTest::keyClick(QGuiApplication::focusWindow(), 'z');
     EXPECT_EQ(editor->text(), typed + u'z');
     const QString stored = editor->text();
@@ -126,20 +134,42 @@ TEST_F(EditPanePopups, AMenuOverAnEditedCellLeavesTheEditOpen)
 
 TEST_F(EditPanePopups, ARightClickOnARowShowsTheGridsMenu)
 {
-    const int last = List().GetRowCount() - 1;
-    for (const int on : {row, last}) {
-        Click(Qt::RightButton, InWindow(on));
+    const QString xdotool = QStandardPaths::findExecutable(u"xdotool"_s);
+    ASSERT_FALSE(xdotool.isEmpty()) << "xdotool clicks as a hand does (scripts/setup installs it)";
+    // A real click of the X server at a point of the grid's viewport.
+    auto rightClickAt = [&](QPoint viewportPoint) {
+        const QPoint at = List().viewport()->mapToGlobal(viewportPoint);
+        QProcess::execute(xdotool, {u"mousemove"_s, QString::number(at.x()), QString::number(at.y()), u"click"_s,
+                                    u"3"_s});
         QMenu* menu = ShownPopup();
-        ASSERT_TRUE(menu) << "no menu over row " << on;
-        EXPECT_EQ(menu->title(), u"排序"_s);
-        CloseWithEscape(menu);
+        const QString title = menu ? menu->title() : QString();
+        if (menu)
+            CloseWithEscape(menu);
+        return title;
+    };
+    // The first line too long for its row: its title tip shows over it.
+    g_PageTable.pages[0].lines[0].text = QString(60, QChar(0x6587));
+    List().LoadPage();
+    WinRect cell;
+    ASSERT_TRUE(List().GetCellRect(row, 0, &cell));
+    QCursor::setPos(List().viewport()->mapToGlobal(QPoint(cell.left + 3, cell.top - 4)));
+    QTest::qWait(100);
+    const QPoint onLine(cell.left + 10, (cell.top + cell.bottom) / 2);
+    QCursor::setPos(List().viewport()->mapToGlobal(onLine));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return List().TitleTip()->isVisible(); }, 1000));
+    QTest::qWait(300);
+    // The tip stays under the resting pointer, and the click goes through
+    // it to the grid.
+    ASSERT_TRUE(List().TitleTip()->isVisible());
+    EXPECT_EQ(rightClickAt(onLine), u"排序"_s) << "no menu over the row under its tip";
+
+    // A row whose line fits, and below the rows.
+    const int last = List().GetRowCount() - 1;
+    ASSERT_TRUE(List().GetCellRect(last, 0, &cell));
+    EXPECT_EQ(rightClickAt(QPoint(cell.left + 10, (cell.top + cell.bottom) / 2)), u"排序"_s) << "no menu over a row";
+    if (cell.bottom + 10 < List().viewport()->height()) {
+        EXPECT_EQ(rightClickAt(QPoint(10, List().viewport()->height() - 5)), u"排序"_s) << "no menu below the rows";
     }
-    // Below the rows too.
-    const QPoint below = List().viewport()->mapTo(window.get(), QPoint(10, List().viewport()->height() - 5));
-    Click(Qt::RightButton, below);
-    QMenu* menu = ShownPopup();
-    ASSERT_TRUE(menu) << "no menu below the rows";
-    CloseWithEscape(menu);
 }
 
 }  // namespace
