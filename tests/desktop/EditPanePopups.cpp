@@ -30,14 +30,9 @@ protected:
         MainWindowFixture::SetUp();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        {
-            TBookList scratch;
-            disk.WriteTypeset(disk.Scan(scratch));
-        }
-        ASSERT_TRUE(window->OpenFile(disk.TypesetPath()));
-        window->EditDock().show();
-        window->EditDock().raise();
-        QApplication::processEvents();
+        OpenBookInWindow(disk, *window);
+        if (HasFatalFailure())
+            return;
         row = GridRowOf(List(), List().FirstPage(), 0);
         ASSERT_GT(row, 0);
     }

@@ -66,17 +66,6 @@ protected:
         ASSERT_TRUE(NoTextOn(QClipboard::Clipboard));
         ASSERT_TRUE(NoTextOn(QClipboard::Selection));
     }
-    void OpenBook()
-    {
-        {
-            TBookList scratch;
-            disk.WriteTypeset(disk.Scan(scratch));
-        }
-        ASSERT_TRUE(window->OpenFile(disk.TypesetPath()));
-        window->EditDock().show();
-        window->EditDock().raise();
-        QApplication::processEvents();
-    }
     // Every gesture on a line edit leaves its text as it was.
     static void PasteIntoLine(QLineEdit& edit, const QString& where)
     {
@@ -142,7 +131,8 @@ TEST_F(PasteWithNoClipboard, TheFindWindowsKeepTheirFields)
 
 TEST_F(PasteWithNoClipboard, TheGridAndItsEditorKeepTheirTexts)
 {
-    OpenBook();
+    OpenBookInWindow(disk, *window);
+    ASSERT_FALSE(HasFatalFailure());
     TEditList& list = window->EditView().List();
     const int row = GridRowOf(list, list.FirstPage(), 0);
     ASSERT_GT(row, 0);
