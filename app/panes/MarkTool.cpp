@@ -92,6 +92,10 @@ CDlgMarkTool::CDlgMarkTool(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("標記工具"));
     setModal(false);
+    // A palette: its buttons are clicked, never typed into, so the window
+    // never takes the keyboard from the text the tags go into (the window
+    // manager would hand it over on a click, and hand it back late).
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     auto* grid = new QGridLayout(this);
     const bool woodblock = g_Edition->Kind() == EditionKind::Woodblock;
     for (size_t i = 0; i < kButtons.size(); ++i) {
@@ -99,6 +103,7 @@ CDlgMarkTool::CDlgMarkTool(QWidget* parent) : QDialog(parent)
         auto* button = new QPushButton(QString::fromUtf16(b.caption), this);
         button->setObjectName(QString::number(b.id));
         button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::NoFocus);
         const bool woodblockOnly = std::find(kWoodblockOnly.begin(), kWoodblockOnly.end(), b.id) != kWoodblockOnly.end();
         button->setEnabled(woodblock || !woodblockOnly);
         connect(button, &QPushButton::clicked, this, [this, id = b.id] { emit MarkToolCommand(id); },

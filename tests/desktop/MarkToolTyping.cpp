@@ -1,8 +1,10 @@
-// Typing straight after a button of the mark tool: the tag goes into the
-// text pane, and the keys that follow (a space among them) go there too, to
-// the caret the button left, not to the tool's window and its buttons.
+// Typing straight after a button of the mark tool, clicked and typed by the
+// X server: the tag goes into the text pane, and the keys that follow (a
+// space among them) go there too, to the caret the button left, never to
+// the tool's window and its buttons.
 #include <QApplication>
-#include <QCursor>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QDockWidget>
 #include <QPushButton>
 
@@ -19,6 +21,8 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
+        xdotool = QStandardPaths::findExecutable(u"xdotool"_s);
+        ASSERT_FALSE(xdotool.isEmpty()) << "xdotool clicks and types as a hand does (scripts/setup installs it)";
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         window->TextDock().show();
@@ -26,35 +30,25 @@ protected:
         window->TextView().RunCommand(TTextView::MarkTool);
         tool = window->TextView().MarkToolWindow();
         ASSERT_NE(tool, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(tool));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(tool));
+        QTest::qWait(300);
     }
-    // Clicks a button of the tool as a hand does: the real pointer rests on
-    // the button (the window manager has seen it come in), the tool's window
-    // is active and the button takes the focus.
+    // Real input of the X server, which the window manager sees too (a
+    // click on a window is where it hands the keyboard over).
+    void X(const QStringList& args)
+    {
+        ASSERT_EQ(QProcess::execute(xdotool, args), 0) << args.join(u' ').toStdString();
+        QTest::qWait(100);
+    }
     void Press(int id)
     {
         QPushButton* button = tool->Button(id);
-        QCursor::setPos(button->mapToGlobal(button->rect().center()));
-        // A request to activate the window already active would come back
-        // late and take the keyboard from the pane again; so would one still
-        // on its way when the button is clicked.
-        if (!tool->isActiveWindow())
-            tool->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(tool));
-        QTest::qWait(300);
-        QTest::mouseClick(button, Qt::LeftButton);
+        const QPoint at = button->mapToGlobal(button->rect().center());
+        X({u"mousemove"_s, QString::number(at.x()), QString::number(at.y()), u"click"_s, u"1"_s});
     }
-    // Types into whatever window the keyboard goes to, as the X server does.
-    static void Type(const QString& keys)
-    {
-        for (const QChar c : keys) {
-            QWindow* target = QGuiApplication::focusWindow();
-            ASSERT_NE(target, nullptr);
-            QTest::keyClick(target, c.toLatin1());
-        }
-        QApplication::processEvents();
-    }
+    void Type(const QString& keys) { X({u"type"_s, u"--delay"_s, u"30"_s, keys}); }
 
+    QString xdotool;
     CDlgMarkTool* tool = nullptr;
 };
 
@@ -84,9 +78,11 @@ TEST_F(MarkToolTyping, KeysAfterEachKindOfButtonLandInThePane)
         Press(c.id);
         // The button's command arrives queued, as a posted message would.
         ASSERT_TRUE(QTest::qWaitFor([&] { return editor.toPlainText() != u"天地玄黃"_s; }, 2000)) << c.what;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return editor.hasFocus() && window->isActiveWindow(); }, 2000))
-            << c.what << ": the pane did not get the keyboard back";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return editor.hasFocus() && window->isActiveWindow(); }, 1000))
+            << c.what << ": the pane lost the keyboard";
         Type(c.typed);
+        ASSERT_FALSE(HasFatalFailure());
+        (void)QTest::qWaitFor([&] { return editor.toPlainText() == c.text; }, 500);
         EXPECT_EQ(editor.toPlainText().toStdString(), c.text.toStdString()) << c.what;
     }
 }
