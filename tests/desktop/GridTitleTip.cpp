@@ -74,4 +74,23 @@ TEST_F(GridTitleTip, StaysUnderThePointerAndGoesWhenItLeaves)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !TipShown(); }, 1000)) << "the tip stayed after the pointer left";
 }
 
+TEST_F(GridTitleTip, AtTheScreensRightEdgeIsMovedOntoTheScreen)
+{
+    const QString text = grid.GetItemText(2, 1).repeated(4);
+    grid.SetItemText(2, 1, text);
+    const int width = QFontMetrics(grid.GridQFont()).horizontalAdvance(u' ' + text + u' ');
+    const QRect room = grid.screen()->availableGeometry();
+    grid.move(room.right() + 1 - grid.frameGeometry().width(), 200);
+    QTest::qWait(300);
+    WinRect cell;
+    ASSERT_TRUE(grid.GetCellRect(2, 1, &cell));
+    const QPoint corner = vp()->mapToGlobal(QPoint(cell.left, cell.top));
+    ASSERT_GT(corner.x() + width - 1, room.right()) << "the tip would fit the screen where it stands";
+
+    PointAt(CentreOf(2, 0), 50);
+    PointAt(CentreOf(2, 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return TipShown(); }, 1000));
+    EXPECT_EQ(grid.TitleTip()->geometry(), QRect(QPoint(room.right() + 1 - width, corner.y()), QSize(width, cell.Height())));
+}
+
 }  // namespace
