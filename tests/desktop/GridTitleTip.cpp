@@ -24,11 +24,16 @@ class GridTitleTip : public GridFixture {
 protected:
     void SetUp() override
     {
-        // The window manager activates a window on request only.
+        // The window manager activates a window on request; a request made
+        // while it still starts up (a loaded machine) is asked again.
         grid.move(200, 200);
         grid.show();
-        grid.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+        for (int attempt = 0; attempt < 3 && !grid.isActiveWindow(); ++attempt) {
+            grid.activateWindow();
+            (void)QTest::qWaitForWindowActive(&grid, 2000);
+        }
+        ASSERT_TRUE(grid.isActiveWindow());
         Build(4, 2, 1, 0, 300, 100);
         Fill();
         const QString text = QStringLiteral("a rather long cell text");
