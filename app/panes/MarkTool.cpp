@@ -82,8 +82,8 @@ void InsertMarkTag(QPlainTextEdit& edit, int id)
             cursor.setPosition(start + int(tag.size()) - 1);
     }
     edit.setTextCursor(cursor);
-    // The tool's window was active (its button was clicked): the keys that
-    // follow are for the text, so its window takes the activation back.
+    // The keys that follow are for the text: its window is activated too,
+    // for the tool takes no keyboard but another window may have had it.
     edit.activateWindow();
     edit.setFocus(Qt::OtherFocusReason);
 }
