@@ -18,7 +18,10 @@ CGridCtrl::CGridCtrl(QWidget* parent) : QAbstractScrollArea(parent)
     colours_ = {seen_.windowText, seen_.window, seen_.buttonShadow, seen_.windowText, seen_.buttonFace, 0};
 
     setFrameStyle(QFrame::Box | QFrame::Plain);
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches the grid; a click takes the focus in mousePressEvent, on a
+    // cell and with the left button only, so that a right click (a context
+    // menu) leaves an edit in place open.
+    setFocusPolicy(Qt::TabFocus);
     setAcceptDrops(true);
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);

@@ -148,8 +148,9 @@ void CInPlaceEdit::keyReleaseEvent(QKeyEvent* event)
 void CInPlaceEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    // A context menu of the editor itself does not end the edit.
-    if (event->reason() != Qt::PopupFocusReason)
+    // A popup (a menu, a context menu) or the menu bar walked by the keys
+    // borrows the keyboard and gives it back: the edit goes on.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::MenuBarFocusReason)
         EndEdit();
 }
 

@@ -1,12 +1,18 @@
 #include "grid/TitleTip.h"
 
+#include <algorithm>
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QScreen>
 
 CTitleTip::CTitleTip(QWidget* grid)
-    : QWidget(grid, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    // Transparent for input on the desktop too: the pointer stays in the
+    // grid under the tip, so the grid neither loses it to the tip (a leave
+    // that would hide the tip at once) nor misses its moves.
+    : QWidget(grid, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput),
       viewport_(qobject_cast<QAbstractScrollArea*>(grid) ? static_cast<QAbstractScrollArea*>(grid)->viewport() : grid)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -25,7 +31,15 @@ bool CTitleTip::Show(const QString& text, const WinRect& cell, const QFont& font
     hover_ = {cell.left - 1, cell.top - 1, cell.left + cell.Width(), cell.top + cell.Height() + 1};
     text_ = padded;
     font_ = font;
-    setGeometry(QRect(viewport_->mapToGlobal(QPoint(cell.left, cell.top)), QSize(width, cell.Height())));
+    QRect place(viewport_->mapToGlobal(QPoint(cell.left, cell.top)), QSize(width, cell.Height()));
+    // A cell at the screen's right edge (a pane docked there) has its tip
+    // moved left onto the screen, or the tip would show no more than the cell.
+    if (const QScreen* screen = viewport_->screen()) {
+        const QRect room = screen->availableGeometry();
+        if (place.right() > room.right())
+            place.moveLeft(std::max(room.left(), room.right() + 1 - place.width()));
+    }
+    setGeometry(place);
     show();
     raise();
     update();

@@ -15,7 +15,8 @@ public:
     // grid: the scroll area whose viewport the cell rectangles are in.
     explicit CTitleTip(QWidget* grid);
 
-    // Shows " text " over the cell when it passes the cell's right edge;
+    // Shows " text " over the cell when it passes the cell's right edge,
+    // moved left as far as it would pass the screen's right edge;
     // false when nothing is shown (already visible, the application has no
     // focus, or the text fits).
     bool Show(const QString& text, const WinRect& cellRect, const QFont& font);

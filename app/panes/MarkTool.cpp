@@ -82,13 +82,20 @@ void InsertMarkTag(QPlainTextEdit& edit, int id)
             cursor.setPosition(start + int(tag.size()) - 1);
     }
     edit.setTextCursor(cursor);
-    edit.setFocus();
+    // The keys that follow are for the text: its window is activated too,
+    // for the tool takes no keyboard but another window may have had it.
+    edit.activateWindow();
+    edit.setFocus(Qt::OtherFocusReason);
 }
 
 CDlgMarkTool::CDlgMarkTool(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("標記工具"));
     setModal(false);
+    // A palette: its buttons are clicked, never typed into, so the window
+    // never takes the keyboard from the text the tags go into (the window
+    // manager would hand it over on a click, and hand it back late).
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     auto* grid = new QGridLayout(this);
     const bool woodblock = g_Edition->Kind() == EditionKind::Woodblock;
     for (size_t i = 0; i < kButtons.size(); ++i) {
@@ -96,6 +103,7 @@ CDlgMarkTool::CDlgMarkTool(QWidget* parent) : QDialog(parent)
         auto* button = new QPushButton(QString::fromUtf16(b.caption), this);
         button->setObjectName(QString::number(b.id));
         button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::NoFocus);
         const bool woodblockOnly = std::find(kWoodblockOnly.begin(), kWoodblockOnly.end(), b.id) != kWoodblockOnly.end();
         button->setEnabled(woodblock || !woodblockOnly);
         connect(button, &QPushButton::clicked, this, [this, id = b.id] { emit MarkToolCommand(id); },

@@ -27,7 +27,7 @@ struct MarkButton {
 const MarkButton* FindMarkButton(int id);
 
 // Writes the button's tag into the edit at its selection and gives it the
-// focus; an unknown id inserts nothing.
+// keyboard, its window activated; an unknown id inserts nothing.
 void InsertMarkTag(QPlainTextEdit& edit, int id);
 
 class CDlgMarkTool : public QDialog {

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>
@@ -147,6 +148,17 @@ void TShow::contextMenuEvent(QContextMenuEvent* event)
     menu.addAction(QStringLiteral("查找"), this, [this] { emit FindRequested(false); });
     menu.addAction(QStringLiteral("替換"), this, [this] { emit FindRequested(true); });
     menu.exec(event->globalPos());
+}
+
+bool TShow::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source && source->hasText() && QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void TShow::insertFromMimeData(const QMimeData* source)
+{
+    if (canInsertFromMimeData(source))
+        QPlainTextEdit::insertFromMimeData(source);
 }
 
 // --- the pane ----------------------------------------------------------------

@@ -40,6 +40,11 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Only text goes in. With nobody owning the clipboard (or the X
+    // selection) Qt still hands over data, and its text control crashes on
+    // it: a paste of no text does nothing, by any key, button or menu.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
     // Every font given to the pane gets the source-text fallback faces.
     void changeEvent(QEvent* event) override;
 };

@@ -6,13 +6,16 @@
 
 #include <vector>
 
+#include <QApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QTemporaryDir>
 
 #include "app/AppGlobals.h"
 #include "app/FrameServices.h"
 #include "app/files/TypesetFile.h"
 #include "app/files/VolumeDataFile.h"
+#include "app/frame/MainWindow.h"
 #include "app/navigation/ViewData.h"
 #include "app/navigation/VolumeNavigation.h"
 #include "foundation/Edition.h"
@@ -110,4 +113,18 @@ inline void OpenBookOnDisk(const BookOnDisk& disk, ViewData& view, FrameServices
     g_CurrentPages = &g_PageTable;
     g_CurrentVolume = -1;
     ASSERT_TRUE(GoToVolumePage(0, view, &book, 0));
+}
+
+// Opens the book in the main window as opening its typeset file does, the
+// edit pane shown and raised.
+inline void OpenBookInWindow(const BookOnDisk& disk, MainWindow& window)
+{
+    {
+        TBookList scratch;
+        disk.WriteTypeset(disk.Scan(scratch));
+    }
+    ASSERT_TRUE(window.OpenFile(disk.TypesetPath()));
+    window.EditDock().show();
+    window.EditDock().raise();
+    QApplication::processEvents();
 }
