@@ -47,6 +47,38 @@ uint16_t LoadUnit(const char* p)
     std::memcpy(&unit, p, 2);
     return unit;
 }
+
+bool IsHighSurrogate(uint16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+
+// Where bytes from..end, which begin at a character, may be cut so that no
+// character is split: before a sequence the end cuts short. A character of
+// UTF-8 is found back from the end by its lead byte; a GBK character's
+// second byte may look like a first one, so GBK is walked from the start.
+int32_t Utf8CharacterEnd(const uint8_t* p, int32_t from, int32_t end)
+{
+    for (int32_t i = end - 1; i >= std::max(from, end - 4); --i) {
+        if ((p[i] & 0xC0) == 0x80)
+            continue;  // a continuation byte: the lead is further back
+        const int32_t length = p[i] >= 0xF0 ? 4 : p[i] >= 0xE0 ? 3 : p[i] >= 0xC0 ? 2 : 1;
+        return end - i < length ? i : end;
+    }
+    return end;
+}
+
+// A GBK lead byte takes the byte after it: a pair, or, when that byte is no
+// second byte, U+FFFD and that byte on its own (the decoder knows no
+// four-byte forms).
+int32_t GbkCharacterEnd(const uint8_t* p, int32_t from, int32_t end)
+{
+    int32_t i = from;
+    while (i < end) {
+        const int32_t length = p[i] >= 0x81 && p[i] <= 0xFE ? 2 : 1;
+        if (i + length > end)
+            return i;
+        i += length;
+    }
+    return end;
+}
 }  // namespace
 
 // Reading works on bytes; an element (a byte, or a UTF-16 unit) is unit bytes
@@ -61,6 +93,7 @@ struct TTextFile::ReadState {
     // CR and LF as the elements lie in memory, in the file's byte order.
     uint16_t cr = '\r';
     uint16_t lf = '\n';
+    TTextFile::Encoding encoding = TTextFile::Ansi;
     bool swap = false;       // UTF-16BE
     bool fileEnded = false;  // a read of the file gave less than asked
     bool finished = false;   // the last line has been returned
@@ -79,6 +112,25 @@ struct TTextFile::ReadState {
     bool HasElement() const { return count - cursor >= unit; }
     // The end of the whole elements in the buffer.
     int32_t WholeEnd() const { return cursor + (count - cursor) / unit * unit; }
+
+    // The end of the whole characters in the buffer, where a line longer
+    // than the buffer is cut: the character the buffer's end splits (a
+    // UTF-8 or GBK sequence, a surrogate pair) goes with the next piece.
+    int32_t CharacterEnd() const
+    {
+        const int32_t end = WholeEnd();
+        const auto* p = reinterpret_cast<const uint8_t*>(buffer.get());
+        int32_t cut = end;
+        if (unit == 2) {
+            const uint16_t last = end > cursor ? LoadUnit(buffer.get() + end - 2) : 0;
+            if (IsHighSurrogate(swap ? uint16_t(last >> 8 | last << 8) : last))
+                cut = end - 2;
+        } else if (end > cursor) {
+            cut = encoding == TTextFile::Utf8 ? Utf8CharacterEnd(p, cursor, end) : GbkCharacterEnd(p, cursor, end);
+        }
+        // A buffer too small for one character is cut where it ends.
+        return cut > cursor ? cut : end;
+    }
 
     // Moves the unread tail to the start and fills the buffer up behind it;
     // false when the file gives nothing more.
@@ -133,7 +185,9 @@ struct TTextFile::ReadState {
         // A sequence cut short by the end of the line must still give U+FFFD
         // instead of vanishing: decode the line with a LF behind it (never
         // part of a multi-byte sequence) and drop the LF again. The byte at
-        // from[n] is the consumed line end, a zero, or the spare byte.
+        // from[n] is the consumed line end, a zero, the spare byte, or the
+        // first byte of a character cut off for the next piece: kept.
+        const char kept = from[n];
         from[n] = '\n';
         const qsizetype room = decoder.requiredSpace(n + 1);
         if (room > decodedRoom) {
@@ -141,6 +195,7 @@ struct TTextFile::ReadState {
             decoded = std::make_unique_for_overwrite<QChar[]>(size_t(decodedRoom));
         }
         const QChar* out = decoder.appendToBuffer(decoded.get(), QByteArrayView(from, n + 1));
+        from[n] = kept;
         line = QString(decoded.get(), out - decoded.get() - 1);
     }
 };
@@ -200,6 +255,7 @@ bool TTextFile::StartReading(std::unique_ptr<QIODevice> device, int32_t chunk)
 
     const Mark mark = DetectEncoding(std::string_view(r->buffer.get(), size_t(r->count)));
     encoding_ = mark.encoding;
+    r->encoding = encoding_;
     if (encoding_ == Refused) {
         TellUser(QStringLiteral("本程序不支持该编码！"));
         return false;
@@ -259,7 +315,7 @@ bool TTextFile::ReadLine(QString& line)
         // No line end in the buffer: the last line of the file, or a line
         // longer than the whole buffer, which is returned in pieces.
         if (r.cursor == 0 || r.fileEnded) {
-            const int32_t end = r.WholeEnd();
+            const int32_t end = r.fileEnded ? r.WholeEnd() : r.CharacterEnd();
             r.Take(end, line);
             r.cursor = end;
             r.cutLine = true;

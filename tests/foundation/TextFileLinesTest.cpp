@@ -96,10 +96,10 @@ TEST_F(TextFileLinesTest, EachCaseGivesItsLines)
     }
 }
 
-// A line longer than the whole buffer comes in buffer-sized pieces, a
-// character cut between two pieces giving U+FFFD on both sides.
+// A line longer than the whole buffer comes in pieces of whole characters:
+// the character the buffer's end would cut starts the next piece.
 TEST_F(TextFileLinesTest, ALineLongerThanTheBufferComesInPieces)
 {
     Store(kUtf8Mark + u"山高水長\n月小"_s.toUtf8());
-    EXPECT_EQ(LineByLine(8), QStringList({u"山高"_s + kBad + kBad, kBad + u"長"_s, u"月小"_s}));
+    EXPECT_EQ(LineByLine(8), QStringList({u"山高"_s, u"水長"_s, u"月小"_s}));
 }

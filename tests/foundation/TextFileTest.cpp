@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "support/ScratchFiles.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -222,4 +225,81 @@ TEST_F(TextFileTest, AClosedFileReadsAndWritesNothing)
     file.WriteLine(QStringLiteral("x"));
     EXPECT_FALSE(file.IsOpen());
     EXPECT_TRUE(file.Close());
+}
+
+namespace {
+
+QByteArray Gbk(const QString& text) { return QStringEncoder("GBK").encode(text); }
+
+QByteArray Utf16(const QString& text, TTextFile::Encoding order)
+{
+    QByteArray out = order == TTextFile::Utf16LE ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (QChar c : text) {
+        const char low = char(c.unicode() & 0xFF);
+        const char high = char(c.unicode() >> 8);
+        out.append(order == TTextFile::Utf16LE ? low : high).append(order == TTextFile::Utf16LE ? high : low);
+    }
+    return out;
+}
+
+}  // namespace
+
+// A line longer than the buffer comes in pieces, each of whole characters:
+// a UTF-8 or GBK sequence, a UTF-16 unit or a surrogate pair that the
+// buffer's end would cut starts the next piece instead.
+TEST_F(TextFileTest, ALineLongerThanTheBufferIsCutBetweenCharacters)
+{
+    const QString wide = QStringLiteral("a天\U00020000地b");
+    const QString gbkText = QStringLiteral("a天地b联通");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"UTF-8", "\xEF\xBB\xBF" + wide.toUtf8(), wide},
+        {"GBK", Gbk(gbkText), gbkText},
+        {"UTF-16LE", Utf16(wide, TTextFile::Utf16LE), wide},
+        {"UTF-16BE", Utf16(wide, TTextFile::Utf16BE), wide},
+    };
+    for (const auto& c : cases) {
+        for (int32_t chunk = 4; chunk <= 13; ++chunk) {
+            Store(c.bytes);
+            TTextFile file(chunk);
+            ASSERT_TRUE(file.OpenRead(path)) << c.name;
+            QString joined;
+            for (QString piece; file.ReadLine(piece);) {
+                EXPECT_FALSE(piece.contains(QChar(0xFFFD))) << c.name << " chunk " << chunk;
+                EXPECT_FALSE(!piece.isEmpty() && piece.back().isHighSurrogate()) << c.name << " chunk " << chunk;
+                joined += piece;
+            }
+            EXPECT_EQ(joined, c.text) << c.name << " chunk " << chunk;
+        }
+    }
+}
+
+// The same at the real buffer's size: a line of 10 MiB in GBK (15 MiB in
+// UTF-8), the buffer's end falling inside a character.
+TEST_F(TextFileTest, ATenMebibyteLineKeepsEveryCharacter)
+{
+    QString line;
+    for (int32_t i = 0; line.size() < 5 * 1024 * 1024; ++i)
+        line += QStringLiteral("天地玄黃");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"UTF-8", "\xEF\xBB\xBF" + line.toUtf8()},
+        {"GBK", "a" + Gbk(line)},  // an odd byte first: the end cuts a pair
+    };
+    for (const auto& c : cases) {
+        Store(c.bytes);
+        TTextFile file;
+        ASSERT_TRUE(file.OpenRead(path)) << c.name;
+        QString joined;
+        int32_t pieces = 0;
+        for (QString piece; file.ReadLine(piece); ++pieces)
+            joined += piece;
+        EXPECT_EQ(pieces, 2) << c.name;
+        EXPECT_EQ(joined, c.name == std::string_view("GBK") ? u'a' + line : line) << c.name;
+    }
 }
