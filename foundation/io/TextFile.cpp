@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include "foundation/text/Utf8Validity.h"
 #include "platform/Prompter.h"
 #include "platform/SafeWriteFile.h"
 
@@ -32,7 +33,8 @@ constexpr Mark kMarks[] = {
 };
 
 // The encoding of a file by its first bytes, and how many of them to skip.
-// Anything without a mark, a file of one byte too, is ANSI text.
+// Anything without a mark, a file of one byte too, is 8-bit text: UTF-8 when
+// it is UTF-8 throughout, else ANSI.
 Mark DetectEncoding(std::string_view head)
 {
     for (const Mark& mark : kMarks)
@@ -130,6 +132,25 @@ struct TTextFile::ReadState {
         }
         // A buffer too small for one character is cut where it ends.
         return cut > cursor ? cut : end;
+    }
+
+    // Whether the rest of the file, from the first chunk in the buffer on, is
+    // UTF-8 throughout. The file is read through the buffer to its end, and
+    // the first chunk is read again.
+    bool IsUtf8Throughout()
+    {
+        Utf8Validity utf8;
+        bool valid = utf8.Feed(std::string_view(buffer.get(), size_t(count)));
+        if (fileEnded)
+            return utf8.Complete();
+        for (qint64 got = 0; valid && (got = file->read(buffer.get(), chunk)) > 0;)
+            valid = utf8.Feed(std::string_view(buffer.get(), size_t(got)));
+        valid = valid && utf8.Complete();
+        cursor = count = 0;
+        taken = 0;
+        if (!file->seek(0) || !Refill())
+            fileEnded = true;
+        return valid;
     }
 
     // Moves the unread tail to the start and fills the buffer up behind it;
@@ -255,6 +276,10 @@ bool TTextFile::StartReading(std::unique_ptr<QIODevice> device, int32_t chunk)
 
     const Mark mark = DetectEncoding(std::string_view(r->buffer.get(), size_t(r->count)));
     encoding_ = mark.encoding;
+    // Texts of this platform's editors come in UTF-8 without a mark; a GBK
+    // text's bytes are almost never UTF-8 throughout.
+    if (encoding_ == Ansi && r->IsUtf8Throughout())
+        encoding_ = Utf8;
     r->encoding = encoding_;
     if (encoding_ == Refused) {
         TellUser(QStringLiteral("本程序不支持该编码！"));
