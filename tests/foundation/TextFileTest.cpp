@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <string_view>
-
 #include "support/ScratchFiles.h"
 
 #include <QFile>
@@ -309,16 +307,12 @@ TEST_F(TextFileTest, ALineLongerThanTheBufferIsCutBetweenCharacters)
     };
     for (const auto& c : cases) {
         for (int32_t chunk = 4; chunk <= 13; ++chunk) {
-            Store(c.bytes);
-            TTextFile file(chunk);
-            ASSERT_TRUE(file.OpenRead(path)) << c.name;
-            QString joined;
-            for (QString piece; file.ReadLine(piece);) {
+            const QStringList pieces = ReadLines(c.bytes, chunk);
+            for (const QString& piece : pieces) {
                 EXPECT_FALSE(piece.contains(QChar(0xFFFD))) << c.name << " chunk " << chunk;
                 EXPECT_FALSE(!piece.isEmpty() && piece.back().isHighSurrogate()) << c.name << " chunk " << chunk;
-                joined += piece;
             }
-            EXPECT_EQ(joined, c.text) << c.name << " chunk " << chunk;
+            EXPECT_EQ(pieces.join(QString()), c.text) << c.name << " chunk " << chunk;
         }
     }
 }
@@ -333,19 +327,14 @@ TEST_F(TextFileTest, ATenMebibyteLineKeepsEveryCharacter)
     const struct {
         const char* name;
         QByteArray bytes;
+        QString text;
     } cases[] = {
-        {"unmarked UTF-8", line.toUtf8()},
-        {"GBK", "a" + Gbk(line)},  // an odd byte first: the end cuts a pair
+        {"unmarked UTF-8", line.toUtf8(), line},
+        {"GBK", "a" + Gbk(line), u'a' + line},  // an odd byte first: the end cuts a pair
     };
     for (const auto& c : cases) {
-        Store(c.bytes);
-        TTextFile file;
-        ASSERT_TRUE(file.OpenRead(path)) << c.name;
-        QString joined;
-        int32_t pieces = 0;
-        for (QString piece; file.ReadLine(piece); ++pieces)
-            joined += piece;
-        EXPECT_EQ(pieces, 2) << c.name;
-        EXPECT_EQ(joined, c.name == std::string_view("GBK") ? u'a' + line : line) << c.name;
+        const QStringList pieces = ReadLines(c.bytes);
+        EXPECT_EQ(pieces.size(), 2) << c.name;
+        EXPECT_TRUE(pieces.join(QString()) == c.text) << c.name;
     }
 }
