@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include "foundation/text/Utf8Validity.h"
 #include "platform/Prompter.h"
 #include "platform/SafeWriteFile.h"
 
@@ -32,7 +33,8 @@ constexpr Mark kMarks[] = {
 };
 
 // The encoding of a file by its first bytes, and how many of them to skip.
-// Anything without a mark, a file of one byte too, is ANSI text.
+// Anything without a mark, a file of one byte too, is 8-bit text: UTF-8 when
+// it is UTF-8 throughout, else ANSI.
 Mark DetectEncoding(std::string_view head)
 {
     for (const Mark& mark : kMarks)
@@ -46,6 +48,38 @@ uint16_t LoadUnit(const char* p)
     uint16_t unit;
     std::memcpy(&unit, p, 2);
     return unit;
+}
+
+bool IsHighSurrogate(uint16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+
+// Where bytes from..end, which begin at a character, may be cut so that no
+// character is split: before a sequence the end cuts short. A character of
+// UTF-8 is found back from the end by its lead byte; a GBK character's
+// second byte may look like a first one, so GBK is walked from the start.
+int32_t Utf8CharacterEnd(const uint8_t* p, int32_t from, int32_t end)
+{
+    for (int32_t i = end - 1; i >= std::max(from, end - 4); --i) {
+        if ((p[i] & 0xC0) == 0x80)
+            continue;  // a continuation byte: the lead is further back
+        const int32_t length = p[i] >= 0xF0 ? 4 : p[i] >= 0xE0 ? 3 : p[i] >= 0xC0 ? 2 : 1;
+        return end - i < length ? i : end;
+    }
+    return end;
+}
+
+// A GBK lead byte takes the byte after it: a pair, or, when that byte is no
+// second byte, U+FFFD and that byte on its own (the decoder knows no
+// four-byte forms).
+int32_t GbkCharacterEnd(const uint8_t* p, int32_t from, int32_t end)
+{
+    int32_t i = from;
+    while (i < end) {
+        const int32_t length = p[i] >= 0x81 && p[i] <= 0xFE ? 2 : 1;
+        if (i + length > end)
+            return i;
+        i += length;
+    }
+    return end;
 }
 }  // namespace
 
@@ -61,6 +95,7 @@ struct TTextFile::ReadState {
     // CR and LF as the elements lie in memory, in the file's byte order.
     uint16_t cr = '\r';
     uint16_t lf = '\n';
+    TTextFile::Encoding encoding = TTextFile::Ansi;
     bool swap = false;       // UTF-16BE
     bool fileEnded = false;  // a read of the file gave less than asked
     bool finished = false;   // the last line has been returned
@@ -79,6 +114,44 @@ struct TTextFile::ReadState {
     bool HasElement() const { return count - cursor >= unit; }
     // The end of the whole elements in the buffer.
     int32_t WholeEnd() const { return cursor + (count - cursor) / unit * unit; }
+
+    // The end of the whole characters in the buffer, where a line longer
+    // than the buffer is cut: the character the buffer's end splits (a
+    // UTF-8 or GBK sequence, a surrogate pair) goes with the next piece.
+    int32_t CharacterEnd() const
+    {
+        const int32_t end = WholeEnd();
+        const auto* p = reinterpret_cast<const uint8_t*>(buffer.get());
+        int32_t cut = end;
+        if (unit == 2) {
+            const uint16_t last = end > cursor ? LoadUnit(buffer.get() + end - 2) : 0;
+            if (IsHighSurrogate(swap ? uint16_t(last >> 8 | last << 8) : last))
+                cut = end - 2;
+        } else if (end > cursor) {
+            cut = encoding == TTextFile::Utf8 ? Utf8CharacterEnd(p, cursor, end) : GbkCharacterEnd(p, cursor, end);
+        }
+        // A buffer too small for one character is cut where it ends.
+        return cut > cursor ? cut : end;
+    }
+
+    // Whether the rest of the file, from the first chunk in the buffer on, is
+    // UTF-8 throughout. The file is read through the buffer to its end, and
+    // the first chunk is read again.
+    bool IsUtf8Throughout()
+    {
+        Utf8Validity utf8;
+        bool valid = utf8.Feed(std::string_view(buffer.get(), size_t(count)));
+        if (fileEnded)
+            return utf8.Complete();
+        for (qint64 got = 0; valid && (got = file->read(buffer.get(), chunk)) > 0;)
+            valid = utf8.Feed(std::string_view(buffer.get(), size_t(got)));
+        valid = valid && utf8.Complete();
+        cursor = count = 0;
+        taken = 0;
+        if (!file->seek(0) || !Refill())
+            fileEnded = true;
+        return valid;
+    }
 
     // Moves the unread tail to the start and fills the buffer up behind it;
     // false when the file gives nothing more.
@@ -133,7 +206,9 @@ struct TTextFile::ReadState {
         // A sequence cut short by the end of the line must still give U+FFFD
         // instead of vanishing: decode the line with a LF behind it (never
         // part of a multi-byte sequence) and drop the LF again. The byte at
-        // from[n] is the consumed line end, a zero, or the spare byte.
+        // from[n] is the consumed line end, a zero, the spare byte, or the
+        // first byte of a character cut off for the next piece: kept.
+        const char kept = from[n];
         from[n] = '\n';
         const qsizetype room = decoder.requiredSpace(n + 1);
         if (room > decodedRoom) {
@@ -141,6 +216,7 @@ struct TTextFile::ReadState {
             decoded = std::make_unique_for_overwrite<QChar[]>(size_t(decodedRoom));
         }
         const QChar* out = decoder.appendToBuffer(decoded.get(), QByteArrayView(from, n + 1));
+        from[n] = kept;
         line = QString(decoded.get(), out - decoded.get() - 1);
     }
 };
@@ -200,6 +276,11 @@ bool TTextFile::StartReading(std::unique_ptr<QIODevice> device, int32_t chunk)
 
     const Mark mark = DetectEncoding(std::string_view(r->buffer.get(), size_t(r->count)));
     encoding_ = mark.encoding;
+    // Texts of this platform's editors come in UTF-8 without a mark; a GBK
+    // text's bytes are almost never UTF-8 throughout.
+    if (encoding_ == Ansi && r->IsUtf8Throughout())
+        encoding_ = Utf8;
+    r->encoding = encoding_;
     if (encoding_ == Refused) {
         TellUser(QStringLiteral("本程序不支持该编码！"));
         return false;
@@ -259,7 +340,7 @@ bool TTextFile::ReadLine(QString& line)
         // No line end in the buffer: the last line of the file, or a line
         // longer than the whole buffer, which is returned in pieces.
         if (r.cursor == 0 || r.fileEnded) {
-            const int32_t end = r.WholeEnd();
+            const int32_t end = r.fileEnded ? r.WholeEnd() : r.CharacterEnd();
             r.Take(end, line);
             r.cursor = end;
             r.cutLine = true;

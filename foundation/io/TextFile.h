@@ -1,9 +1,10 @@
 #pragma once
 // Reads a text file line by line and writes one line by line.
-// Reading accepts UTF-16LE, UTF-16BE and UTF-8 by their byte-order marks and
-// takes anything else as code page 936 (GBK); "EF BB" without "BF" and "FF FF"
-// are refused with the message "本程序不支持该编码！". CR, LF and CR LF each end
-// a line. Writing gives UTF-16LE with a byte-order mark and CR LF between
+// Reading accepts UTF-16LE, UTF-16BE and UTF-8 by their byte-order marks; a
+// text without a mark is UTF-8 when its bytes are UTF-8 throughout, else code
+// page 936 (GBK). "EF BB" without "BF" and "FF FF" are refused with the
+// message "本程序不支持该编码！". CR, LF and CR LF each end a line; a line
+// longer than the read buffer comes in pieces, each of whole characters. Writing gives UTF-16LE with a byte-order mark and CR LF between
 // lines (none after the last), through a temporary file that Close() commits.
 #include <cstdint>
 #include <memory>

@@ -48,13 +48,13 @@ std::vector<LinesCase> Cases()
         {"UTF-8, a zero ends the line's text", kUtf8Mark + QByteArray("a\0b\nc", 5), {u"a"_s, u"c"_s}},
         {"UTF-8, outside the basic plane", kUtf8Mark + "\xF0\xA0\x80\x80\n", {u"\U00020000"_s}},
         {"GBK, CR LF", "\xC9\xBD\xB8\xDF\r\n\xB8\xDF", {u"山高"_s, u"高"_s}},
-        {"GBK, the last line ended", "\xC9\xBD\n", {u"山"_s}},
+        {"GBK, the last line ended", "\xC9\xBD\xB8\xDF\n", {u"山高"_s}},
         {"GBK, only a line end", "\n", {u""_s}},
         {"GBK, a lead byte before a space, a line end and the file's end", "\xC9\x20" "a\xC9\r\n\xB8",
          {kBad + u" a"_s + kBad, kBad}},
         {"GBK, bytes outside GBK", "\x80\n\xFF\n\xC9\x7F", {u"€"_s, u"\uF8F5"_s, kBad + u"\x7F"_s}},
         {"GBK, a zero ends the line's text", QByteArray("a\0\xC9\xBD\nc", 6), {u"a"_s, u"c"_s}},
-        {"GBK, UTF-8 bytes without their mark", "\xE5\xB1\xB1\n", {u"灞"_s + kBad}},
+        {"UTF-8 without its mark", "\xE5\xB1\xB1\n", {u"山"_s}},
         {"UTF-16LE, CR LF and a lone surrogate",
          QByteArray("\xFF\xFE\x71\x5C\x0D\x00\x0A\x00\x00\xD8\x61\x00", 12), {u"山"_s, QString(QChar(0xD800)) + u"a"_s}},
         {"UTF-16BE, lone CR", QByteArray("\xFE\xFF\x00\x61\x00\x0D\x00\x62", 8), {u"a"_s, u"b"_s}},
@@ -96,10 +96,10 @@ TEST_F(TextFileLinesTest, EachCaseGivesItsLines)
     }
 }
 
-// A line longer than the whole buffer comes in buffer-sized pieces, a
-// character cut between two pieces giving U+FFFD on both sides.
+// A line longer than the whole buffer comes in pieces of whole characters:
+// the character the buffer's end would cut starts the next piece.
 TEST_F(TextFileLinesTest, ALineLongerThanTheBufferComesInPieces)
 {
     Store(kUtf8Mark + u"山高水長\n月小"_s.toUtf8());
-    EXPECT_EQ(LineByLine(8), QStringList({u"山高"_s + kBad + kBad, kBad + u"長"_s, u"月小"_s}));
+    EXPECT_EQ(LineByLine(8), QStringList({u"山高"_s, u"水長"_s, u"月小"_s}));
 }

@@ -3,6 +3,7 @@
 #include "support/ScratchFiles.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -222,4 +223,118 @@ TEST_F(TextFileTest, AClosedFileReadsAndWritesNothing)
     file.WriteLine(QStringLiteral("x"));
     EXPECT_FALSE(file.IsOpen());
     EXPECT_TRUE(file.Close());
+}
+
+namespace {
+
+QByteArray Gbk(const QString& text) { return QStringEncoder("GBK").encode(text); }
+
+QByteArray Utf16(const QString& text, TTextFile::Encoding order)
+{
+    QByteArray out = order == TTextFile::Utf16LE ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (QChar c : text) {
+        const char low = char(c.unicode() & 0xFF);
+        const char high = char(c.unicode() >> 8);
+        out.append(order == TTextFile::Utf16LE ? low : high).append(order == TTextFile::Utf16LE ? high : low);
+    }
+    return out;
+}
+
+}  // namespace
+
+// A text without a mark is UTF-8 when its bytes are UTF-8 throughout, also
+// when a sequence or the first bad byte lies beyond the first chunk; else GBK.
+TEST_F(TextFileTest, AnUnmarkedTextIsUtf8OnlyWhenItIsUtf8Throughout)
+{
+    const QString tianDi = QStringLiteral("天地");
+    const QString lianTong = QStringLiteral("联通");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        TTextFile::Encoding encoding;
+        QString text;
+    } cases[] = {
+        {"marked UTF-8", "\xEF\xBB\xBF" + tianDi.toUtf8(), TTextFile::Utf8, tianDi},
+        {"UTF-16LE", Utf16(tianDi, TTextFile::Utf16LE), TTextFile::Utf16LE, tianDi},
+        {"UTF-16BE", Utf16(tianDi, TTextFile::Utf16BE), TTextFile::Utf16BE, tianDi},
+        {"unmarked UTF-8", tianDi.toUtf8(), TTextFile::Utf8, tianDi},
+        {"unmarked UTF-8 outside the basic plane", QStringLiteral("a\U00020000b").toUtf8(), TTextFile::Utf8,
+         QStringLiteral("a\U00020000b")},
+        {"ASCII", "ab", TTextFile::Utf8, QStringLiteral("ab")},
+        {"GBK", Gbk(tianDi), TTextFile::Ansi, tianDi},
+        // C1 AA CD A8 has the shape of two UTF-8 characters, but C1 only
+        // begins an overlong form.
+        {"GBK in the shape of UTF-8", Gbk(lianTong), TTextFile::Ansi, lianTong},
+        {"GBK after a long stretch of UTF-8 bytes", "abcdefghij" + Gbk(tianDi), TTextFile::Ansi,
+         QStringLiteral("abcdefghij") + tianDi},
+        {"UTF-8 cut short at the end", tianDi.toUtf8().chopped(1), TTextFile::Ansi, QString()},
+        {"a UTF-16 surrogate in UTF-8 form", "a\xED\xA0\x80", TTextFile::Ansi, QString()},
+    };
+    for (const auto& c : cases) {
+        for (int32_t chunk : {4, 5, 7, TTextFile::kReadChunk}) {
+            Store(c.bytes);
+            TTextFile file(chunk);
+            ASSERT_TRUE(file.OpenRead(path)) << c.name;
+            EXPECT_EQ(file.encoding(), c.encoding) << c.name << " chunk " << chunk;
+            QString text;
+            for (QString line; file.ReadLine(line);)
+                text += line;
+            if (!c.text.isNull()) {
+                EXPECT_EQ(text, c.text) << c.name << " chunk " << chunk;
+            }
+            EXPECT_TRUE(file.Close());
+        }
+    }
+}
+
+// A line longer than the buffer comes in pieces, each of whole characters:
+// a UTF-8 or GBK sequence, a UTF-16 unit or a surrogate pair that the
+// buffer's end would cut starts the next piece instead.
+TEST_F(TextFileTest, ALineLongerThanTheBufferIsCutBetweenCharacters)
+{
+    const QString wide = QStringLiteral("a天\U00020000地b");
+    const QString gbkText = QStringLiteral("a天地b联通");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"UTF-8", "\xEF\xBB\xBF" + wide.toUtf8(), wide},
+        {"unmarked UTF-8", wide.toUtf8(), wide},
+        {"GBK", Gbk(gbkText), gbkText},
+        {"UTF-16LE", Utf16(wide, TTextFile::Utf16LE), wide},
+        {"UTF-16BE", Utf16(wide, TTextFile::Utf16BE), wide},
+    };
+    for (const auto& c : cases) {
+        for (int32_t chunk = 4; chunk <= 13; ++chunk) {
+            const QStringList pieces = ReadLines(c.bytes, chunk);
+            for (const QString& piece : pieces) {
+                EXPECT_FALSE(piece.contains(QChar(0xFFFD))) << c.name << " chunk " << chunk;
+                EXPECT_FALSE(!piece.isEmpty() && piece.back().isHighSurrogate()) << c.name << " chunk " << chunk;
+            }
+            EXPECT_EQ(pieces.join(QString()), c.text) << c.name << " chunk " << chunk;
+        }
+    }
+}
+
+// The same at the real buffer's size: a line of 10 MiB in GBK (15 MiB in
+// UTF-8), the buffer's end falling inside a character.
+TEST_F(TextFileTest, ATenMebibyteLineKeepsEveryCharacter)
+{
+    QString line;
+    for (int32_t i = 0; line.size() < 5 * 1024 * 1024; ++i)
+        line += QStringLiteral("天地玄黃");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"unmarked UTF-8", line.toUtf8(), line},
+        {"GBK", "a" + Gbk(line), u'a' + line},  // an odd byte first: the end cuts a pair
+    };
+    for (const auto& c : cases) {
+        const QStringList pieces = ReadLines(c.bytes);
+        EXPECT_EQ(pieces.size(), 2) << c.name;
+        EXPECT_TRUE(pieces.join(QString()) == c.text) << c.name;
+    }
 }

@@ -48,9 +48,8 @@ protected:
         ResetRenderGlobals();
         ResetTypesetGlobals();
     }
-    // A UTF-8 text in the temporary folder, with the byte-order mark the
-    // program reads UTF-8 by (without one a text is read as GBK); returns
-    // its path.
+    // A UTF-8 text in the temporary folder, with its byte-order mark;
+    // returns its path.
     QString WriteText(const QString& name, const QString& text) const
     {
         const QString path = dir.filePath(name);

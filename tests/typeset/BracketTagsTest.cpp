@@ -37,6 +37,11 @@ TEST(NormalizeBracketTags, ConvertsInlineFormsAndLeavesTheRest)
         // A parameter that holds the same opener: the search starts again
         // where the last conversion began.
         {u"【TS【TSx】y】", u"<TS<TSx>y>"},
+        // The inner opener's parameter runs on to the next 】 not yet taken,
+        // so it is not empty and gets no default.
+        {u"【TS【TS】x】", u"<TS<TS>x>"},
+        // Defaults at several places on one line.
+        {u"【TS】【TS+】【YQ】甲【TS】", u"<TS0><TS+0><YQ0>甲<TS0>"},
         // Unterminated openers stay as text, and so does everything after them.
         {u"甲【TS框", u"甲【TS框"},
         {u"【YQ1】乙【TS", u"<YQ1>乙【TS"},
@@ -92,10 +97,16 @@ TEST(ConvertInlineTitles, ReplacesFromTheLeftAndStopsAtAnUnterminatedOpener)
         {u"【BT甲】【BT乙", u"<BT0-甲>【BT乙"},
         {u"甲【BT1-乙", u"甲【BT1-乙"},
         {u"無題", u"無題"},
+        // The search goes on after a title, not inside it.
+        {u"【BT【BTx】y】", u"<BT0-【BTx>y】"},
     };
     for (const Case& c : cases) {
         QString line = S(c.line);
         ConvertInlineTitles(line);
         EXPECT_EQ(line, S(c.expected)) << S(c.line).toStdString();
     }
+    // From a position on: the text before it stays.
+    QString line = S(u"【BT甲】【BT乙】");
+    ConvertInlineTitles(line, 5);
+    EXPECT_EQ(line, S(u"【BT甲】<BT0-乙>"));
 }

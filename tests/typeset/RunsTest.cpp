@@ -174,6 +174,11 @@ TEST_F(RunsTest, RunGroupsByKindAndPart)
         // A special format before a circle keeps its format.
         {u"<TS1>甲<-TS>乙<YQ1>丙<-YQ>", u"1/0/1:甲|| ; 0/0/:乙|| ; 2/0/1:丙||", 3},
         {u"甲<TS乙", u"0/0/:甲乙||", 2},  // an opener without ">" is no tag
+        // Taking it out joins another opener, which is no tag either.
+        {u"甲<Y<YQQ乙<TS", u"0/0/:甲乙||", 2},
+        // Stretches one after another, the continuation closer only at the end.
+        {u"<TS1>甲<-TS><TS2>乙<-TS><TS3>丙<+TS>", u"1/0/1:甲|| ; 1/0/2:乙|| ; 1/2/3:丙||", 3},
+        {u"<YQ1>甲<-YQ><TS1>乙<-TS><YQ1>丙<-YQ>丁", u"2/0/1:甲|| ; 1/0/1:乙|| ; 2/0/1:丙|| ; 0/0/:丁||", 4},
     };
     for (const Case& c : cases) {
         std::vector<TRunGroup> groups;
@@ -182,7 +187,7 @@ TEST_F(RunsTest, RunGroupsByKindAndPart)
         EXPECT_EQ(Show(groups), S(c.groups)) << S(c.text).toStdString();
         EXPECT_EQ(context.cellsLeft, c.cells) << S(c.text).toStdString();
     }
-    EXPECT_EQ(Lists(), u"TECH 0,1; CIRCLE 0,1; QD ; ATTACH_TEXT ; ATTACH_ZHU"_s);
+    EXPECT_EQ(Lists(), u"TECH 0,1,2,3; CIRCLE 0,1; QD ; ATTACH_TEXT ; ATTACH_ZHU"_s);
 }
 
 TEST_F(RunsTest, NoteHalvesAreBuiltApart)

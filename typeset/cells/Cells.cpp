@@ -143,6 +143,21 @@ int32_t FitChars(QStringView text, int32_t advance, int32_t& length, int32_t& ce
     return CurrentTypesetEdition().FitChars(text, advance, length, cells);
 }
 
+bool RoomMayDependOnWhatFollows(QStringView text)
+{
+    if (CurrentPunctuationMode() != TBiaoDianType::ZHINENG)
+        return false;
+    qsizetype last = -1;  // the last element that is no tag
+    ElementWalk walk(text);
+    while (!walk.AtEnd()) {
+        const qsizetype at = walk.Position();
+        bool glyph = false;
+        if (!walk.Step(glyph))
+            last = at;
+    }
+    return last >= 0 && CurrentTypesetEdition().RoomClassesOf(text[last].unicode()) & TypesetEdition::kSentenceEndClass;
+}
+
 int32_t TypesetEdition::CountCells(QStringView text) const
 {
     int64_t cells = 0;

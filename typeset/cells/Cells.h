@@ -25,6 +25,11 @@ bool GivesMarksRoom(TBiaoDianType mode);
 // The installed edition's forms.
 int32_t CountCells(QStringView text);
 int32_t MeasureCells(QStringView text, int32_t advance);
+// Whether text may measure otherwise with more text after it (a sentence
+// end, tags after it skipped, that the next character could halve); false
+// means the length of text and more is the sum of their lengths, whatever
+// follows.
+bool RoomMayDependOnWhatFollows(QStringView text);
 // The number of units of text that fit into length, walking from its
 // start; length becomes the length used and cells the cells taken.
 int32_t FitChars(QStringView text, int32_t advance, int32_t& length, int32_t& cells);

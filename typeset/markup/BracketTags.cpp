@@ -1,5 +1,9 @@
 #include "typeset/markup/BracketTags.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "foundation/text/StringUtils.h"
 #include "typeset/markup/MarkupTags.h"
 
@@ -42,35 +46,52 @@ constexpr OpenerForm kOpeners[] = {
     {MarkupTags::EmphasisOpen, In::EmphasisOpen, {}, {}},
 };
 
-QStringView WithDefaults(const OpenerForm& opener, QStringView parameter)
+// The text an empty parameter, or one of exactly "+", gets before the ">".
+QStringView DefaultSuffix(const OpenerForm& opener, QStringView parameter)
 {
     if (parameter.isEmpty() && !opener.whenEmpty.isNull())
         return opener.whenEmpty;
     if (parameter == u"+" && !opener.whenPlus.isNull())
-        return opener.whenPlus;
-    return parameter;
+        return opener.whenPlus.mid(parameter.size());
+    return {};
 }
 
+// Turns every opener, from the left, into an angle tag whose parameter runs
+// to the first "】" after it. A parameter may hold the next opener, whose own
+// parameter then runs on to the next "】" not yet taken; the first opener
+// without a "】" left ends the conversion, it and the rest staying as text.
+// Opener and "】" each become one unit ("<", ">"); only a parameter given by
+// default adds units, gathered and put in at the end in one pass, so that
+// a line of many openers is converted in time linear in its length.
 void ConvertOpener(QString& line, const OpenerForm& opener)
 {
-    // Each pass turns the first opener into an angle tag; nothing before it
-    // can match any more, so the next search starts there.
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype open = line.indexOf(opener.bracket, from);
-        if (open < 0)
-            return;
+    std::vector<std::pair<qsizetype, QStringView>> inserts;  // before a ">"
+    qsizetype taken = -1;  // the last "】" made a ">"
+    for (qsizetype open = line.indexOf(opener.bracket); open >= 0;
+         open = line.indexOf(opener.bracket, open + opener.bracket.size())) {
         const qsizetype paramStart = open + opener.bracket.size();
-        const qsizetype close = line.indexOf(MarkupTags::Close, paramStart);
+        const qsizetype close = line.indexOf(MarkupTags::Close, std::max(paramStart, taken + 1));
         if (close < 0)
-            return;  // unterminated: it and the rest stay as text
-        const QStringView parameter = WithDefaults(opener, QStringView(line).mid(paramStart, close - paramStart));
-        QString tag = opener.angle.toString();
-        tag += parameter;
-        tag += In::TagEnd;
-        line.replace(open, close + 1 - open, tag);
-        from = open;
+            break;
+        line[open] = opener.angle.front();  // the rest of the opener stays
+        line[close] = In::TagEnd;
+        taken = close;
+        const QStringView suffix = DefaultSuffix(opener, QStringView(line).mid(paramStart, close - paramStart));
+        if (!suffix.isEmpty())
+            inserts.emplace_back(close, suffix);
     }
+    if (inserts.empty())
+        return;
+    QString out;
+    out.reserve(line.size() + qsizetype(inserts.size()) * 2);
+    qsizetype from = 0;
+    for (const auto& [at, suffix] : inserts) {
+        out += QStringView(line).mid(from, at - from);
+        out += suffix;
+        from = at;
+    }
+    out += QStringView(line).mid(from);
+    line = std::move(out);
 }
 
 // The units that follow a "【" in the line. Every form opens with "【" and
@@ -161,19 +182,25 @@ QString MakeTitleTag(QStringView argument)
     return tag;
 }
 
-void ConvertInlineTitles(QString& line)
+void ConvertInlineTitles(QString& line, qsizetype start)
 {
+    // Built anew from the left: the text after a title is never searched
+    // again, so a line of many titles takes time linear in its length.
+    qsizetype open = line.indexOf(MarkupTags::TitleOpen, start);
+    if (open < 0)
+        return;
+    QString out;
+    out.reserve(line.size());
     qsizetype from = 0;
-    for (;;) {
-        const qsizetype open = line.indexOf(MarkupTags::TitleOpen, from);
-        if (open < 0)
-            return;
+    for (; open >= 0; open = line.indexOf(MarkupTags::TitleOpen, from)) {
         const qsizetype argStart = open + MarkupTags::TitleOpen.size();
         const qsizetype close = line.indexOf(MarkupTags::Close, argStart);
         if (close < 0)
-            return;  // unterminated: it and the rest stay as text
-        const QString tag = MakeTitleTag(QStringView(line).mid(argStart, close - argStart));
-        line.replace(open, close + 1 - open, tag);
-        from = open + tag.size();
+            break;  // unterminated: it and the rest stay as text
+        out += QStringView(line).mid(from, open - from);
+        out += MakeTitleTag(QStringView(line).mid(argStart, close - argStart));
+        from = close + MarkupTags::Close.size();
     }
+    out += QStringView(line).mid(from);
+    line = std::move(out);
 }

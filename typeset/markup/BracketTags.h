@@ -20,6 +20,6 @@ QString ExtractBracketTag(QStringView line, qsizetype& pos);
 // gives an empty string.
 QString MakeTitleTag(QStringView argument);
 
-// Replaces every 【BT…】 of the line, from the left, by its title tag. An
-// opener with no 】 after it stays as text.
-void ConvertInlineTitles(QString& line);
+// Replaces every 【BT…】 of the line from start on, from the left, by its
+// title tag. An opener with no 】 after it stays as text.
+void ConvertInlineTitles(QString& line, qsizetype start = 0);

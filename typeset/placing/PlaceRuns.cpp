@@ -70,10 +70,14 @@ void TakePiece(TLayoutContext& context, const QString& piece, int32_t cells, int
 // The segment's length left was measured with the piece and the rest side
 // by side, where a sentence end before a mark takes half a cell. Cut apart
 // at a column end, the piece takes its full cell here and the rest measures
-// that much more than the length left counted for it.
+// that much more than the length left counted for it. Only a piece whose
+// room may depend on what follows looks for the rest's first character,
+// which may stand behind a long row of tags (glyph codes): a column ending
+// anywhere else costs nothing, and a long run of tags is not walked through
+// at every column.
 int32_t RoomLostAtBreak(const QString& piece, QStringView rest, int32_t advance)
 {
-    if (piece.isEmpty() || rest.isEmpty())
+    if (piece.isEmpty() || rest.isEmpty() || !RoomMayDependOnWhatFollows(piece))
         return 0;
     const QStringView head = rest.left(ThroughFirstCharacter(rest));
     const int64_t apart = int64_t(MeasureCells(piece, advance)) + MeasureCells(head, advance);

@@ -11,10 +11,14 @@
 
 class TTypesetter;
 
+// The line read starts at start: a line whose leading tags leave the rest
+// to be read as a line of its own is read on in place, neither copied nor
+// normalised again for each tag.
 struct TLineTag {
-    QString line;     // normalised
-    QString tag;      // the leading tag's text; empty when there is none
-    qsizetype pos = 0;  // just after the tag
+    QString line;         // normalised
+    qsizetype start = 0;  // where the line being read starts
+    QString tag;          // the leading tag's text; empty when there is none
+    qsizetype pos = 0;    // just after the tag; start when there is none
 
     QString Rest() const { return line.mid(pos); }
     // The tag after its first n units (its argument).
@@ -24,14 +28,19 @@ struct TLineTag {
 struct TLineStep {
     enum Kind { Done, Again, LayOut };
     Kind kind = Done;
-    QString text;        // the line to interpret again, or the text to lay out
+    QString text;        // the text to lay out
+    qsizetype from = 0;  // where the tag's line is interpreted again
     QString volumeName;  // 【JM…】
 
     static TLineStep Finished() { return {}; }
-    static TLineStep Reprocess(QString rest) { return {Again, std::move(rest), {}}; }
-    // Interprets the rest again when there is any.
-    static TLineStep ReprocessRest(QString rest) { return rest.isEmpty() ? Finished() : Reprocess(std::move(rest)); }
-    static TLineStep Text(QString text) { return {LayOut, std::move(text), {}}; }
+    // The tag's line from from on (not empty) interpreted as a line.
+    static TLineStep Reprocess(qsizetype from) { return {Again, {}, from, {}}; }
+    // Interprets the rest after the tag again when there is any.
+    static TLineStep ReprocessRest(const TLineTag& tag)
+    {
+        return tag.pos < tag.line.size() ? Reprocess(tag.pos) : Finished();
+    }
+    static TLineStep Text(QString text) { return {LayOut, std::move(text), 0, {}}; }
 };
 
 // The first page of a run's text box, and the run's end: held columns
@@ -42,7 +51,7 @@ void FinishBody(TLayoutContext& context);
 // Before a source line's tag is read: an empty line ends the paragraph
 // (false, nothing more to do); otherwise a full page is left for a fresh
 // column and the line-head mode cleared.
-bool BeginSourceLine(TLayoutContext& context, const QString& line);
+bool BeginSourceLine(TLayoutContext& context, QStringView line);
 // The text of a line before it is laid out: inline titles converted, and a
 // justified line's "【HH】" at its end cut off, setting the exempt flag.
 void PrepareLineText(TLayoutContext& context, QString& text);

@@ -63,8 +63,8 @@ TLineStep CoverStart(TTypesetter& t, TLineTag& tag)
     if (g_TypesetPage)
         g_TypesetPage->styleName = kCoverName;
     g_CoverPages = 1;
-    if (tag.line.mid(tag.pos, 1) == u"【")
-        return TLineStep::Reprocess(tag.Rest());
+    if (QStringView(tag.line).mid(tag.pos, 1) == u"【")
+        return TLineStep::Reprocess(tag.pos);
     return TLineStep::Text(tag.Rest());
 }
 
@@ -97,7 +97,7 @@ TLineStep StyleSwitch(TTypesetter& t, TLineTag& tag)
         g_TypesetPage->styleName = t.style->NAME;
     context.ResetOccupancy();
     context.remainingLength = context.AvailableLength();
-    return TLineStep::ReprocessRest(tag.Rest());
+    return TLineStep::ReprocessRest(tag);
 }
 
 TLineStep StyleFile(TTypesetter& t, TLineTag& tag)
@@ -110,7 +110,7 @@ TLineStep StyleFile(TTypesetter& t, TLineTag& tag)
         if (g_TypesetPage && t.style && !HasPlacedColumn(Current(t)))
             g_TypesetPage->styleName = t.style->NAME;
     }
-    return TLineStep::ReprocessRest(tag.Rest());
+    return TLineStep::ReprocessRest(tag);
 }
 
 TLineStep CentreText(TTypesetter& t, TLineTag& tag)
@@ -145,7 +145,7 @@ TLineStep Seal(TTypesetter&, TLineTag& tag)
     parts.resize(std::max<size_t>(parts.size(), 5));
     auto number = [&](size_t i) { return ParseIntLikeAtoi(parts[i]); };
     AddPageSeal(parts[0], number(1), number(3), number(2), number(4));
-    return TLineStep::ReprocessRest(tag.Rest());
+    return TLineStep::ReprocessRest(tag);
 }
 
 TLineStep BookTitle(TTypesetter& t, TLineTag& tag)
@@ -173,7 +173,7 @@ TLineStep Title(TTypesetter& t, TLineTag& tag)
     const QString title = MakeTitleTag(tag.Argument(2));
     if (!title.isEmpty())
         Current(t).pendingParts.push_back(title);
-    return TLineStep::ReprocessRest(tag.Rest());
+    return TLineStep::ReprocessRest(tag);
 }
 
 void OpenParagraphHead(TTypesetter& t, int32_t raise, int32_t blank)
@@ -230,14 +230,16 @@ bool Matches(const TTagRule& rule, const QString& tag)
     return false;
 }
 
-// The line with its leading tag read. A side or head note at the very start
-// of a line keeps its opener: it is text, not a line tag.
-TLineTag ReadLineTag(const QString& line)
+// The line from start on with its leading tag read; a line normalised
+// before stays as it is (normalising it again would change nothing). A side
+// or head note at the very start of a line keeps its opener: it is text, not
+// a line tag.
+TLineTag ReadLineTag(QString line, qsizetype start, bool normalised)
 {
-    TLineTag tag{NormalizeBracketTags(line), {}, 0};
-    if (!tag.line.startsWith(u"【"))
+    TLineTag tag{normalised ? std::move(line) : NormalizeBracketTags(line), start, {}, start};
+    if (!QStringView(tag.line).mid(start).startsWith(u"【"))
         return tag;
-    qsizetype pos = 0;
+    qsizetype pos = start;
     QString text = ExtractBracketTag(tag.line, pos);
     if (text.startsWith(u"CP") || text.startsWith(u"MP"))
         return tag;
@@ -248,7 +250,7 @@ TLineTag ReadLineTag(const QString& line)
 
 TLineStep ApplyLineTag(TTypesetter& t, TLineTag& tag)
 {
-    if (tag.pos > 0) {
+    if (tag.pos > tag.start) {
         const auto rule = std::find_if(std::begin(kTagRules), std::end(kTagRules),
                                        [&](const TTagRule& r) { return Matches(r, tag.tag); });
         if (rule != std::end(kTagRules))
@@ -285,7 +287,7 @@ void LayOutText(TTypesetter& t, TLineStep& step)
 
 }  // namespace
 
-bool BeginSourceLine(TLayoutContext& context, const QString& line)
+bool BeginSourceLine(TLayoutContext& context, QStringView line)
 {
     if (line.isEmpty()) {
         context.FinishLine();
@@ -312,15 +314,20 @@ void TypesetEdition::ProcessLine(TTypesetter& typesetter, const QString& source)
 {
     // Rules that leave the rest of a line to be interpreted as a line of its
     // own end here with it; the loop stands for that tail call, so a line of
-    // many leading tags needs no deep recursion.
+    // many leading tags needs no deep recursion, and reads on in the same
+    // normalised line, so it takes time linear in its length.
     QString line = source;
+    qsizetype start = 0;
+    bool normalised = false;
     for (;;) {
-        if (!BeginSourceLine(Current(typesetter), line))
+        if (!BeginSourceLine(Current(typesetter), QStringView(line).mid(start)))
             return;
-        TLineTag tag = ReadLineTag(line);
+        TLineTag tag = ReadLineTag(std::move(line), start, normalised);
         TLineStep step = ApplyLineTag(typesetter, tag);
         if (step.kind == TLineStep::Again) {
-            line = std::move(step.text);
+            line = std::move(tag.line);
+            start = step.from;
+            normalised = true;
             continue;
         }
         if (step.kind == TLineStep::LayOut)

@@ -63,17 +63,17 @@ TPendingPicture ParsePictureSpec(QStringView spec, int32_t columns, int32_t cell
 
 TLineStep PictureTag(TTypesetter& typesetter, TLineTag& tag)
 {
-    ConvertInlineTitles(tag.line);
+    ConvertInlineTitles(tag.line, tag.start);
     const QString& text = tag.tag;
     // "+" copies the picture; without one, "&" multiplies it.
     const qsizetype plus = text.indexOf(u'+');
     const bool multiplied = plus < 0 && text.contains(u'&');
     const qsizetype k = multiplied ? text.indexOf(u'&') : plus;
-    const QString rest = tag.Rest();
+    const QStringView rest = QStringView(tag.line).mid(tag.pos);
     if (typesetter.insideCover) {
         if (k > 0)
             AddPagePicture(text.mid(k + 1));
-        return rest.size() > 4 && rest.startsWith(u"【WZ") ? TLineStep::Reprocess(rest) : TLineStep::Finished();
+        return rest.size() > 4 && rest.startsWith(u"【WZ") ? TLineStep::Reprocess(tag.pos) : TLineStep::Finished();
     }
     TLayoutContext& context = *typesetter.current;
     if (k > 0 && context.box) {
@@ -84,23 +84,23 @@ TLineStep PictureTag(TTypesetter& typesetter, TLineTag& tag)
         PlacePicture(context, picture);
     }
     // A picture line with nothing after its tag makes no empty column.
-    return TLineStep::ReprocessRest(rest);
+    return TLineStep::ReprocessRest(tag);
 }
 
 TLineStep CoverTextTag(TTypesetter& typesetter, TLineTag& tag)
 {
     if (!typesetter.insideCover)
         return TLineStep::Finished();
-    ConvertInlineTitles(tag.line);
-    const QString& line = tag.line;
+    ConvertInlineTitles(tag.line, tag.start);
+    const QStringView line = QStringView(tag.line).mid(tag.start);
     qsizetype end = line.indexOf(u"D】");
     if (end < 0)
         end = line.indexOf(u"X】");
     const qsizetype next = end > 0 ? line.indexOf(u'【', end + 1) : -1;
     if (next > end && end > 0) {
-        AppendCoverLine(line.left(next));
-        return TLineStep::Reprocess(line.mid(next));
+        AppendCoverLine(line.left(next).toString());
+        return TLineStep::Reprocess(tag.start + next);
     }
-    AppendCoverLine(line);
+    AppendCoverLine(line.toString());
     return TLineStep::Finished();
 }
