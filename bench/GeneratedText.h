@@ -1,7 +1,7 @@
 #pragma once
 // Pre-processed texts for the benchmarks: a volume name, a title every 20
 // lines (or as told), lines of 40 to 120 characters with punctuation, in
-// UTF-8 with its mark (texts without it are read as GBK).
+// UTF-8 with its mark.
 #include <cstdint>
 
 #include <QFile>

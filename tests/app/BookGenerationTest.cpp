@@ -43,7 +43,7 @@ protected:
         const QString path = folder + u'/' + name + u".txt"_s;
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("\xEF\xBB\xBF");  // UTF-8: texts without the mark are read as GBK
+        file.write("\xEF\xBB\xBF");  // UTF-8 with its mark, as a Windows editor writes it
         file.write((head + u"【JM"_s + name + u"】\n【BT1-"_s + name + u"上】\n"_s +
                     u"子曰：學而時習之，不亦說乎？\n"_s.repeated(6))
                        .toUtf8());
