@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -14,17 +15,32 @@ SafeWriteBatch* g_batch = nullptr;
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
-// Waits until what was written to the file at path is on the disk. The
-// writing itself was started when the file was handed over, so by now most
-// of it is done and the syncs of a batch cost little more than one.
-bool SyncFile(const QString& path)
+// Everything written to the file system that holds folder onto the disk:
+// one sync for all the files of a batch. Syncing each file instead costs a
+// journal commit and a cache flush per file, as much as saving them one by
+// one. A write that the disk refused since is reported here.
+bool SyncFileSystemOf(const QString& folder)
 {
-    const int fd = ::open(Native(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool synced = ::fsync(fd) == 0;
+    const bool synced = ::syncfs(fd) == 0;
     ::close(fd);
     return synced;
+}
+
+// The file systems of the entries' folders, each by one of its entries.
+template <typename Entries>
+std::vector<size_t> OnePerFileSystem(const Entries& entries)
+{
+    std::set<dev_t> seen;
+    std::vector<size_t> firsts;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        struct stat info {};
+        if (::stat(Native(entries[i].temporary).constData(), &info) != 0 || seen.insert(info.st_dev).second)
+            firsts.push_back(i);
+    }
+    return firsts;
 }
 
 // The folder's entries (the renames into it) onto the disk. Some file
@@ -64,9 +80,9 @@ const QString& SafeWriteBatch::Failed() const { return failed_; }
 bool SafeWriteBatch::Commit()
 {
     failed_.clear();
-    for (const Entry& entry : pending_) {
-        if (!SyncFile(entry.temporary)) {
-            failed_ = entry.path;
+    for (const size_t i : OnePerFileSystem(pending_)) {
+        if (!SyncFileSystemOf(QFileInfo(pending_[i].temporary).path())) {
+            failed_ = pending_[i].path;
             DropPending();
             return false;
         }
