@@ -136,6 +136,7 @@ int32_t WriteVolumes(TBook& book, CollatorView& view, ProgressReporter& progress
             break;
     }
     // Whole files, also of a walk that stopped: they stay written.
+    progress.Finish(u"保存各冊"_s);
     return CommitSaves(saves) ? v : -1;
 }
 

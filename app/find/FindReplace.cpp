@@ -325,6 +325,7 @@ ReplaceRun ReplaceEveryVolume(ViewData& view, const CDlgFind& dialog, ProgressRe
         if (changed)
             aside.push_back(std::move(volume));
     }
+    progress.Finish(QStringLiteral("保存已替換的各冊"));
     CommitReplacedVolumes(saves, aside, run);
     if (run.failed) {
         // The pages in memory may be replaced ones that never reached their
