@@ -233,28 +233,9 @@ int32_t ReplaceShownVolume(const CDlgFind& dialog, bool& titlesChanged)
     return n;
 }
 
-// One volume of a replacement across the book, written aside: its new
-// titles go into the book's contents at once, the index and the directory
-// tree wait for the last volume (rebuilding them per volume made the whole
-// run grow with the square of the book). False when the volume could not
-// be written.
-bool SaveReplacedVolume(ViewData& view, bool titlesChanged)
-{
-    if (titlesChanged) {
-        RebuildViewContents(*view.pages);
-        if (TFile* volume = GetVolume(g_CurrentBook, g_CurrentVolume))
-            CopyBookmarkTree(volume->contents, g_VolumeContents);
-    }
-    if (!g_VolumeDirty)
-        return true;
-    if (!WriteVolumeDataFile(view.volumeDataPath))
-        return false;
-    g_VolumeDirty = false;
-    return true;
-}
-
 // A volume replaced and written aside, waiting to take its file's place:
-// its contents as the file on disk has them, and what was replaced in it.
+// what was replaced in it and, when its titles changed, its contents as
+// the file on disk has them.
 struct WrittenAside {
     int32_t volume = 0;
     int32_t replaced = 0;
@@ -271,10 +252,33 @@ struct ReplaceRun {
     bool titlesChanged = false;  // in a saved volume: the index is to be written
 };
 
+// One volume of a replacement across the book, written aside: its new
+// titles go into the book's contents at once (the old ones kept until the
+// file takes its place), the index and the directory tree wait for the
+// last volume (rebuilding them per volume made the whole run grow with the
+// square of the book). False when the volume could not be written.
+bool SaveReplacedVolume(ViewData& view, WrittenAside& volume)
+{
+    if (volume.titlesChanged) {
+        RebuildViewContents(*view.pages);
+        if (TFile* file = GetVolume(g_CurrentBook, g_CurrentVolume)) {
+            volume.contents = std::move(file->contents);
+            CopyBookmarkTree(file->contents, g_VolumeContents);
+        }
+    }
+    if (!g_VolumeDirty)
+        return true;
+    if (!WriteVolumeDataFile(view.volumeDataPath))
+        return false;
+    g_VolumeDirty = false;
+    return true;
+}
+
 // The volume's contents in the book as its file has them again.
 void RestoreContents(WrittenAside& volume)
 {
-    if (TFile* file = GetVolume(g_CurrentBook, volume.volume))
+    TFile* file = GetVolume(g_CurrentBook, volume.volume);
+    if (file && volume.titlesChanged)
         file->contents = std::move(volume.contents);
 }
 
@@ -314,10 +318,9 @@ ReplaceRun ReplaceEveryVolume(ViewData& view, const CDlgFind& dialog, ProgressRe
         if (!GoToVolumePage(v, view, &book, 0) || g_CurrentVolume != v)
             continue;
         WrittenAside volume{v};
-        CopyBookmarkTree(volume.contents, book.volumes[v].contents);
         volume.replaced = ReplaceShownVolume(dialog, volume.titlesChanged);
         const bool changed = g_VolumeDirty;
-        if (!SaveReplacedVolume(view, volume.titlesChanged)) {
+        if (!SaveReplacedVolume(view, volume)) {
             RestoreContents(volume);
             run.failed = true;
             break;
