@@ -80,14 +80,25 @@ const QString& SafeWriteBatch::Failed() const { return failed_; }
 bool SafeWriteBatch::Commit()
 {
     failed_.clear();
+    const bool all = SyncPending() && RenamePending();
+    DropPending();
+    return all;
+}
+
+bool SafeWriteBatch::SyncPending()
+{
     for (const size_t i : OnePerFileSystem(pending_)) {
         if (!SyncFileSystemOf(QFileInfo(pending_[i].temporary).path())) {
             failed_ = pending_[i].path;
-            DropPending();
             return false;
         }
     }
-    // In the order handed over; a failed rename leaves the rest as they were.
+    return true;
+}
+
+// In the order handed over; a failed rename leaves the rest as they were.
+bool SafeWriteBatch::RenamePending()
+{
     std::set<QString> folders;
     size_t done = 0;
     for (; done < pending_.size(); ++done) {
@@ -103,7 +114,6 @@ bool SafeWriteBatch::Commit()
     pending_.erase(pending_.begin(), pending_.begin() + std::ptrdiff_t(done));
     for (const QString& folder : folders)
         SyncFolder(folder);
-    DropPending();
     return all;
 }
 

@@ -51,6 +51,10 @@ private:
         QString target;
         QString path;
     };
+    // False when a file system could not be synced (failed_ names a file).
+    bool SyncPending();
+    // False when a rename failed (failed_ names it); the ones before stay.
+    bool RenamePending();
     void DropPending();
 
     SafeWriteSession session_;
