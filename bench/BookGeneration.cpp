@@ -5,9 +5,9 @@
 // volume-data file, the typeset and index files, then opens the book and
 // paints its first page with the directory tree. Run for 90 and for 900
 // volumes (about 4.2 million characters); reports characters per second of
-// CPU time (one core) and of wall time (which includes waiting for each
-// safely written file to reach the disk), and the peak resident size, which
-// should not grow with the number of volumes.
+// CPU time (one core) and of wall time (which includes waiting for the
+// written files to reach the build disk, where the texts are), and the
+// peak resident size, which should not grow with the number of volumes.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -18,12 +18,12 @@
 #include <memory>
 
 #include <QDir>
-#include <QTemporaryDir>
 
 #include "GeneratedText.h"
 #include "QtBenchMain.h"
 #include "app/commands/CommandIds.h"
 #include "bench/BookWindow.h"
+#include "bench/BuildDisk.h"
 #include "typeset/TypesetGlobals.h"
 #include "typeset/book/Book.h"
 
@@ -32,7 +32,7 @@ namespace {
 constexpr int64_t kCharactersPerVolume = 4'700;
 constexpr int32_t kLinesPerTitle = 1;
 
-// A folder of texts, made once per volume count.
+// A folder of texts on the build disk, made once per volume count.
 class TextFolder {
 public:
     explicit TextFolder(int32_t volumes)
@@ -54,7 +54,7 @@ private:
                                          kLinesPerTitle);
     }
 
-    QTemporaryDir dir_;
+    BuildDiskFolder dir_;
 };
 
 const TextFolder& FolderOf(int32_t volumes)
@@ -120,4 +120,4 @@ BENCHMARK(GenerateBook)->Arg(90)->Arg(900)->Unit(benchmark::kMillisecond)->Itera
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv, ReportBuildDisk); }

@@ -12,6 +12,7 @@
 
 #include "app/commands/CommandIds.h"
 #include "bench/BookWindow.h"
+#include "bench/BuildDisk.h"
 #include "bench/GeneratedBook.h"
 #include "bench/QtBenchMain.h"
 #include "typeset/book/Book.h"
@@ -76,4 +77,4 @@ BENCHMARK(SwitchThousandPageVolume)
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv, ReportBuildDisk); }

@@ -5,7 +5,8 @@
 // from the first volume (every volume read and searched on the way), and
 // every occurrence of the frequent key replaced in all volumes (替換所有冊),
 // each volume written, for 100, 300 and 900 volumes: the time should grow
-// linearly with the volumes.
+// linearly with the volumes. The books are on the build disk, so the time
+// includes waiting for the written volumes to reach it.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -20,6 +21,7 @@
 #include "app/navigation/VolumeNavigation.h"
 #include "app/view/CollatorView.h"
 #include "bench/BookWindow.h"
+#include "bench/BuildDisk.h"
 #include "bench/GeneratedBook.h"
 #include "bench/QtBenchMain.h"
 
@@ -134,4 +136,4 @@ BENCHMARK(ReplaceFrequentKeyInAllVolumes)
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv, ReportBuildDisk); }

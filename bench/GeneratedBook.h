@@ -2,14 +2,14 @@
 // A generated typeset book for the benchmarks, of real size: a book folder
 // of volumes of 25 pages of ten columns of 19 characters (about 4,750
 // characters), a volume name on the first page and two titles a page (50 a
-// volume), with its typeset file. Its index is written the first time the
-// book is opened.
+// volume), with its typeset file, on the build disk. Its index is written
+// the first time the book is opened.
 #include <cstdint>
 
 #include <QDir>
-#include <QTemporaryDir>
 
 #include "app/AppGlobals.h"
+#include "bench/BuildDisk.h"
 #include "app/files/TypesetFile.h"
 #include "app/files/VolumeDataFile.h"
 #include "foundation/Edition.h"
@@ -74,5 +74,5 @@ public:
     QString folder;
 
 private:
-    QTemporaryDir dir_;
+    BuildDiskFolder dir_;
 };

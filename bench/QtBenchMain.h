@@ -9,13 +9,17 @@
 #include "platform/FontSubstitutions.h"
 #include "render/RenderGlobals.h"
 
-inline int RunQtBenchmarks(int argc, char** argv)
+// report, when given, adds to the head of the report once the application
+// exists (ReportBuildDisk).
+inline int RunQtBenchmarks(int argc, char** argv, void (*report)() = nullptr)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     InstallFontSubstitutions();
     g_ZoomIndex = 3;
+    if (report)
+        report();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

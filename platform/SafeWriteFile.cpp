@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <vector>
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+
+#include "platform/SafeWriteBatch.h"
 
 namespace {
 
@@ -108,6 +111,7 @@ bool SafeWriteFile::Open(const QString& path)
 {
     Discard();
     failed_ = false;
+    path_ = path;
     target_ = ResolvedTarget(path);
     const QFileInfo existing(target_);
     if (existing.exists() && (!existing.isFile() || !existing.isWritable()))
@@ -153,6 +157,8 @@ bool SafeWriteFile::Commit()
 {
     if (!file_)
         return false;
+    if (SafeWriteBatch* batch = SafeWriteBatch::Active())
+        return HandTo(*batch);
     // On the disk before it takes the target's place: a crash after the
     // rename finds the whole new file, before it the whole old one.
     bool ok = !failed_ && ::fsync(file_->handle()) == 0;
@@ -160,6 +166,23 @@ bool SafeWriteFile::Commit()
     ok = ok && file_->error() == QFileDevice::NoError;
     ok = ok && std::rename(QFile::encodeName(file_->fileName()).constData(), QFile::encodeName(target_).constData()) == 0;
     if (!ok)
+        file_->remove();
+    file_.reset();
+    return ok;
+}
+
+// Closed and left for the batch to sync and rename with the others. Its
+// writing to the disk starts now, while the command goes on with the next.
+bool SafeWriteFile::HandTo(SafeWriteBatch& batch)
+{
+    bool ok = !failed_;
+    if (ok)
+        ::sync_file_range(file_->handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    file_->close();
+    ok = ok && file_->error() == QFileDevice::NoError;
+    if (ok)
+        batch.Add(file_->fileName(), target_, path_);
+    else
         file_->remove();
     file_.reset();
     return ok;

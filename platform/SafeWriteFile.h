@@ -15,6 +15,7 @@
 #include <QString>
 
 class QFile;
+class SafeWriteBatch;
 
 class SafeWriteFile {
 public:
@@ -27,6 +28,8 @@ public:
     bool IsOpen() const;
     bool Write(const char* data, qint64 size);
     // Replaces the target with what was written; false when anything failed.
+    // While a SafeWriteBatch is active the file is handed to it instead, to
+    // replace the target when the batch commits.
     bool Commit();
     // Drops what was written; the target stays untouched.
     void Discard();
@@ -37,7 +40,10 @@ public:
     QString TempPath() const;
 
 private:
+    bool HandTo(SafeWriteBatch& batch);
+
     std::unique_ptr<QFile> file_;  // the temporary file
+    QString path_;                 // as the caller named it
     QString target_;
     bool failed_ = false;
 };

@@ -10,6 +10,7 @@
 #include "app/controls/FolderDialog.h"
 #include "app/dialogs/ProgressReporter.h"
 #include "app/files/CompanionPaths.h"
+#include "app/files/FileFrame.h"
 #include "app/files/IndexFile.h"
 #include "app/files/ProjectFile.h"
 #include "app/files/TypesetFile.h"
@@ -22,6 +23,7 @@
 #include "foundation/FoundationGlobals.h"
 #include "foundation/io/Paths.h"
 #include "platform/Prompter.h"
+#include "platform/SafeWriteBatch.h"
 #include "platform/WaitCursor.h"
 #include "render/RenderGlobals.h"
 #include "render/contents/Contents.h"
@@ -121,8 +123,25 @@ void RecordVolume(TFile& volume)
     volume.backPages = g_BackPages;
 }
 
+// Every volume typeset and written aside, until 取消 or a volume that
+// fails; those written then take their places together, so that the disk
+// syncs once for the book, not once a volume. The count of volumes done.
+int32_t WriteVolumes(TBook& book, CollatorView& view, ProgressReporter& progress)
+{
+    SafeWriteBatch saves;
+    int32_t v = 0;
+    for (; v < book.volumes.Size(); ++v) {
+        TFile& volume = book.volumes[v];
+        if (!progress.Step(v, GetFileTitlePart(volume.name)) || !GenerateVolumeFromText(volume, view, volume.name))
+            break;
+    }
+    // Whole files, also of a walk that stopped: they stay written.
+    progress.Finish(u"保存各冊"_s);
+    return CommitSaves(saves) ? v : -1;
+}
+
 // 取消 stops between two volumes: the volumes before stay written, the rest
-// untouched, and no typeset or index file is written.
+// untouched, and no typeset or index file is written (the index last of all).
 bool GenerateVolumes(TBook& book, CollatorView& view)
 {
     view.GenerateSet = TParaSet();
@@ -130,15 +149,11 @@ bool GenerateVolumes(TBook& book, CollatorView& view)
     view.AgreedBackPages = -1;
     const int32_t count = book.volumes.Size();
     ProgressReporter progress(u"生成排版文件"_s, count);
-    for (int32_t v = 0; v < count; ++v) {
-        TFile& volume = book.volumes[v];
-        if (!progress.Step(v, GetFileTitlePart(volume.name))) {
-            TellUser(u"生成排版文件已取消：已生成%1冊，共%2冊，未寫排版文件。"_s.arg(v).arg(count));
-            return false;
-        }
-        if (!GenerateVolumeFromText(volume, view, volume.name))
-            return false;
-    }
+    const int32_t done = WriteVolumes(book, view, progress);
+    if (done >= 0 && progress.Cancelled())
+        TellUser(u"生成排版文件已取消：已生成%1冊，共%2冊，未寫排版文件。"_s.arg(done).arg(count));
+    if (done != count)
+        return false;
     book.coverPages = view.AgreedCoverPages;
     book.backPages = view.AgreedBackPages;
     book.parameters.styles = view.GenerateSet.styles;

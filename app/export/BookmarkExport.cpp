@@ -8,6 +8,7 @@
 #include "foundation/io/TextFile.h"
 #include "platform/Chooser.h"
 #include "platform/Prompter.h"
+#include "platform/SafeWriteBatch.h"
 #include "render/RenderGlobals.h"
 #include "typeset/TypesetGlobals.h"
 #include "typeset/book/Book.h"
@@ -80,21 +81,27 @@ void ExportBookBookmarks(const QString& bookFolder, const std::vector<TVolumeBoo
     const TBookmarkTree none;
     const int32_t count = int32_t(volumes.size());
     ProgressReporter progress(u"導出書籤"_s, count);
-    for (int32_t v = 0; v < count; ++v) {
+    // Written aside and synced together at the end: a sync per file made
+    // the export of a large book wait on the disk for each volume.
+    SafeWriteBatch saves;
+    bool written = true;
+    int32_t v = 0;
+    for (; v < count && written; ++v) {
         const TVolumeBookmarks& volume = volumes[size_t(v)];
-        if (!progress.Step(v, volume.title)) {
-            TellUser(u"導出書籤已取消：已導出%1冊，共%2冊"_s.arg(v).arg(count));
-            return;
-        }
+        if (!progress.Step(v, volume.title))
+            break;
         const QString path = folder + u'/' + BookmarkFileName(volume.title);
-        if (!WriteBookmarkFile(path, volume.title, volume.contents ? *volume.contents : none, rule)) {
-            progress.Close();
-            TellUser(kWriteFailed);
-            return;
-        }
+        written = WriteBookmarkFile(path, volume.title, volume.contents ? *volume.contents : none, rule);
     }
+    // What was written whole stays written, also when the export stopped.
+    written = saves.Commit() && written;
     progress.Close();
-    TellUser(kDone);
+    if (!written)
+        TellUser(kWriteFailed);
+    else if (progress.Cancelled())
+        TellUser(u"導出書籤已取消：已導出%1冊，共%2冊"_s.arg(v).arg(count));
+    else
+        TellUser(kDone);
 }
 
 void ExportBookmarkFiles()

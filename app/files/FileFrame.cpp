@@ -7,6 +7,7 @@
 #include "foundation/FoundationGlobals.h"
 #include "foundation/io/BinFile.h"
 #include "platform/Prompter.h"
+#include "platform/SafeWriteBatch.h"
 
 FrameCheck ReadFileFrame(TBinFile& file, FileKind kind, int32_t& version)
 {
@@ -49,6 +50,15 @@ int32_t WriteFileFrame(TBinFile& file, FileKind kind, int32_t version)
     return file.WriteInt32(version) + file.WriteString(g_Edition->Magic(kind));
 }
 
+namespace {
+
+void TellSaveFailed(const QString& path)
+{
+    TellUser(QStringLiteral("保存文件出錯！\n") + QDir::toNativeSeparators(path));
+}
+
+}  // namespace
+
 bool SaveBinFile(const QString& path, const std::function<void(TBinFile&)>& write, OverwriteCheck check)
 {
     // Another program may have saved the file since it was read: its work
@@ -63,9 +73,21 @@ bool SaveBinFile(const QString& path, const std::function<void(TBinFile&)>& writ
         write(file);
         saved = file.Close();
     }
-    if (saved)
+    // A file written aside is seen when it takes its place.
+    if (saved && !SafeWriteBatch::Active())
         RememberFileStamp(path);
-    else
-        TellUser(QStringLiteral("保存文件出錯！\n") + QDir::toNativeSeparators(path));
+    if (!saved)
+        TellSaveFailed(path);
+    return saved;
+}
+
+bool CommitSaves(SafeWriteBatch& batch)
+{
+    const size_t before = batch.Committed().size();
+    const bool saved = batch.Commit();
+    for (size_t i = before; i < batch.Committed().size(); ++i)
+        RememberFileStamp(batch.Committed()[i]);
+    if (!saved)
+        TellSaveFailed(batch.Failed());
     return saved;
 }

@@ -1,5 +1,7 @@
 #include "app/files/IndexFile.h"
 
+#include <QFile>
+
 #include "app/files/CompanionPaths.h"
 #include "app/files/FileFrame.h"
 #include "foundation/io/BinFile.h"
@@ -62,6 +64,13 @@ bool WriteIndexFile(const TBook& book)
         for (const TFile& volume : book.volumes)
             WriteVolumeIndexEntry(file, volume);
     }, OverwriteCheck::None);
+}
+
+void DropIndexFile(const TBook& book)
+{
+    const QString path = GetCompanionPath(&book, kIndexCompanion);
+    if (!path.isEmpty())
+        QFile::remove(path);
 }
 
 bool ReadIndexFile(TBook& book)

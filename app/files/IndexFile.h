@@ -18,6 +18,9 @@ int32_t WriteVolumeIndexEntry(TBinFile& file, const TFile& volume);
 // Writes every volume's entry. Nothing happens for a book without a folder;
 // a failed save is reported and gives false.
 bool WriteIndexFile(const TBook& book);
+// Removes the book's index file, which no longer describes its volumes and
+// could not be written again: the next opening rebuilds it.
+void DropIndexFile(const TBook& book);
 
 // Reads the entries into the book's volumes. False when the file cannot be
 // opened, ends early, nests its contents too deep, or lists another number

@@ -1,10 +1,13 @@
 #include "app/find/FindReplace.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "app/AppGlobals.h"
 #include "app/FrameServices.h"
 #include "app/dialogs/ProgressReporter.h"
+#include "app/files/FileFrame.h"
 #include "app/files/IndexFile.h"
 #include "app/files/SavePrompts.h"
 #include "app/files/VolumeDataFile.h"
@@ -17,7 +20,7 @@
 #include "foundation/io/Paths.h"
 #include "foundation/text/StringUtils.h"
 #include "platform/Prompter.h"
-#include "platform/SafeWriteFile.h"
+#include "platform/SafeWriteBatch.h"
 #include "render/RenderGlobals.h"
 #include "render/pipeline/ShownPages.h"
 #include "typeset/TypesetGlobals.h"
@@ -230,26 +233,110 @@ int32_t ReplaceShownVolume(const CDlgFind& dialog, bool& titlesChanged)
     return n;
 }
 
-// One volume of a replacement across the book, written: its new titles go
-// into the book's contents at once, the index and the directory tree wait
-// for the last volume (rebuilding them per volume made the whole run grow
-// with the square of the book). False when the volume could not be
-// written: it stays changed in memory, and the way back asks about it.
-bool SaveReplacedVolume(ViewData& view, bool titlesChanged)
+// A volume replaced and written aside, waiting to take its file's place:
+// what was replaced in it and, when its titles changed, its contents as
+// the file on disk has them.
+struct WrittenAside {
+    int32_t volume = 0;
+    int32_t replaced = 0;
+    bool titlesChanged = false;
+    TBookmarkTree contents;
+};
+
+// How a replacement across the book ended.
+struct ReplaceRun {
+    int32_t reached = 0;   // volumes gone through (all of them unless stopped)
+    int32_t saved = 0;     // of those, the volumes now as replaced on disk
+    int32_t total = 0;     // replacements in them
+    bool failed = false;   // a volume could not be saved
+    bool titlesChanged = false;  // in a saved volume: the index is to be written
+};
+
+// One volume of a replacement across the book, written aside: its new
+// titles go into the book's contents at once (the old ones kept until the
+// file takes its place), the index and the directory tree wait for the
+// last volume (rebuilding them per volume made the whole run grow with the
+// square of the book). False when the volume could not be written.
+bool SaveReplacedVolume(ViewData& view, WrittenAside& volume)
 {
-    if (titlesChanged) {
+    if (volume.titlesChanged) {
         RebuildViewContents(*view.pages);
-        if (TFile* volume = GetVolume(g_CurrentBook, g_CurrentVolume))
-            CopyBookmarkTree(volume->contents, g_VolumeContents);
+        if (TFile* file = GetVolume(g_CurrentBook, g_CurrentVolume)) {
+            volume.contents = std::move(file->contents);
+            CopyBookmarkTree(file->contents, g_VolumeContents);
+        }
     }
     if (!g_VolumeDirty)
         return true;
-    if (!WriteVolumeDataFile(view.volumeDataPath)) {
-        g_IndexDirty = g_IndexDirty || titlesChanged;
+    if (!WriteVolumeDataFile(view.volumeDataPath))
         return false;
-    }
     g_VolumeDirty = false;
     return true;
+}
+
+// The volume's contents in the book as its file has them again.
+void RestoreContents(WrittenAside& volume)
+{
+    TFile* file = GetVolume(g_CurrentBook, volume.volume);
+    if (file && volume.titlesChanged)
+        file->contents = std::move(volume.contents);
+}
+
+// The volumes written aside put in their files' places together; those
+// that could not be keep their files, and the book's contents say so.
+void CommitReplacedVolumes(SafeWriteBatch& saves, std::vector<WrittenAside>& aside, ReplaceRun& run)
+{
+    if (!CommitSaves(saves))
+        run.failed = true;
+    const size_t committed = saves.Committed().size();
+    run.saved = committed < aside.size() ? aside[committed].volume : run.reached;
+    for (size_t i = 0; i < aside.size(); ++i) {
+        if (i >= committed) {
+            RestoreContents(aside[i]);
+            continue;
+        }
+        run.total += aside[i].replaced;
+        run.titlesChanged = run.titlesChanged || aside[i].titlesChanged;
+    }
+}
+
+// Every volume of the open book from the first, replaced and written, read
+// but not shown; the files take their places together after the last one
+// (or where 取消 or a failed write stopped the walk), so that the disk
+// syncs once for the command, not once a volume.
+ReplaceRun ReplaceEveryVolume(ViewData& view, const CDlgFind& dialog, ProgressReporter& progress)
+{
+    TBook& book = *g_CurrentBook;
+    ReplaceRun run;
+    std::vector<WrittenAside> aside;
+    QuietVolumeLoads quiet(view);
+    SafeWriteBatch saves;
+    for (; run.reached < book.volumes.Size(); ++run.reached) {
+        const int32_t v = run.reached;
+        if (!progress.Step(v, GetFileTitlePart(book.volumes[v].name)))
+            break;
+        if (!GoToVolumePage(v, view, &book, 0) || g_CurrentVolume != v)
+            continue;
+        WrittenAside volume{v};
+        volume.replaced = ReplaceShownVolume(dialog, volume.titlesChanged);
+        const bool changed = g_VolumeDirty;
+        if (!SaveReplacedVolume(view, volume)) {
+            RestoreContents(volume);
+            run.failed = true;
+            break;
+        }
+        if (changed)
+            aside.push_back(std::move(volume));
+    }
+    progress.Finish(QStringLiteral("保存已替換的各冊"));
+    CommitReplacedVolumes(saves, aside, run);
+    if (run.failed) {
+        // The pages in memory may be replaced ones that never reached their
+        // file: the way back reads the volume again.
+        g_VolumeDirty = false;
+        g_CurrentVolume = -1;
+    }
+    return run;
 }
 
 // How far a replacement across the book came before 取消.
@@ -258,28 +345,16 @@ QString StoppedAt(int32_t done, int32_t volumes, int32_t total)
     return QStringLiteral("替換已取消：已替換%1冊，共%2冊；共替換%3處").arg(done).arg(volumes).arg(total);
 }
 
-// Every volume of the open book from the first, replaced and written, read
-// but not shown; the count of replacements in total. Returns the volume it
-// stopped at (the count of volumes after the last one).
-int32_t ReplaceEveryVolume(ViewData& view, const CDlgFind& dialog, ProgressReporter& progress, int32_t& total,
-                           bool& titlesChanged)
+// What a replacement across the book says at its end.
+QString ReplaceEnding(const ReplaceRun& run, bool cancelled, int32_t volumes)
 {
-    TBook& book = *g_CurrentBook;
-    QuietVolumeLoads quiet(view);
-    const SafeWriteSession saves;
-    int32_t v = 0;
-    for (; v < book.volumes.Size(); ++v) {
-        if (!progress.Step(v, GetFileTitlePart(book.volumes[v].name)))
-            break;
-        if (!GoToVolumePage(v, view, &book, 0) || g_CurrentVolume != v)
-            continue;
-        bool changed = false;
-        total += ReplaceShownVolume(dialog, changed);
-        titlesChanged = titlesChanged || changed;
-        if (!SaveReplacedVolume(view, changed))
-            break;
-    }
-    return v;
+    if (run.failed)
+        return QStringLiteral("替換未完成：第%1冊未能保存；已替換並保存%2冊，共%3冊，其餘未替換、未保存；共替換%4處")
+            .arg(run.saved + 1)
+            .arg(run.saved)
+            .arg(volumes)
+            .arg(run.total);
+    return cancelled ? StoppedAt(run.reached, volumes, run.total) : ReplacedCount(run.total);
 }
 
 using DialogHandler = void (*)(ViewData&, CDlgFind&);
@@ -360,18 +435,20 @@ void ReplaceInAllVolumes(ViewData& view, const CDlgFind& dialog)
     TBook& book = *g_CurrentBook;
     const int32_t volumes = book.volumes.Size();
     ProgressReporter progress(QStringLiteral("替換所有冊"), volumes);
-    bool titlesChanged = false;
-    int32_t total = 0;
-    const int32_t v = ReplaceEveryVolume(view, dialog, progress, total, titlesChanged);
+    const ReplaceRun run = ReplaceEveryVolume(view, dialog, progress);
     progress.Close();
-    // Also after 取消 or a failed write: the index then matches the volume
-    // files as they are.
-    if (titlesChanged) {
+    // The index, written last, describes the volume files as they are now;
+    // one that cannot be written is removed, so that the next opening
+    // builds it again from the volumes.
+    if (run.titlesChanged) {
         g_IndexDirty = !WriteIndexFile(book);
-        Frame().FillBookTree();
+        if (g_IndexDirty)
+            DropIndexFile(book);
     }
+    if (run.titlesChanged || run.failed)
+        Frame().FillBookTree();
     ReturnTo(view, start);
-    TellUser(progress.Cancelled() ? StoppedAt(v, volumes, total) : ReplacedCount(total));
+    TellUser(ReplaceEnding(run, progress.Cancelled(), volumes));
 }
 
 void OnFindDialogCommand(ViewData& view, CDlgFind& dialog, int32_t button)

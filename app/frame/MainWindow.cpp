@@ -110,26 +110,54 @@ void MainWindow::SetDocumentTitle(const QString& title)
     setWindowTitle(title.isEmpty() ? g_Edition->Title() : title + u" - "_s + g_Edition->Title());
 }
 
-void MainWindow::FillPageCombo(int count)
+namespace {
+
+// The page combo's entries for a volume of count text pages as shown now.
+QStringList PageComboItems(int count)
 {
     const int a = g_CoverPages;
     const int b = g_BackPages;
-    pageCombo_->clear();
+    QStringList items;
     if (a == 1)
-        pageCombo_->addItem(u"封面頁"_s);
+        items << u"封面頁"_s;
     if (g_FourInOneMode) {
         for (int f = 1; f <= GetShownPageCount() - b - a; ++f)
-            pageCombo_->addItem(QString::number(ContinuousPageNumber(1) + f - 1));
+            items << QString::number(ContinuousPageNumber(1) + f - 1);
     } else if (g_TwoPageMode) {
         const int m = count - b - a;
         for (int i = 1; i < m; i += 2)
-            pageCombo_->addItem(u"%1-%2"_s.arg(i).arg(i + 1));
+            items << u"%1-%2"_s.arg(i).arg(i + 1);
     } else {
         for (int i = 1; i <= count - b - a; ++i)
-            pageCombo_->addItem(QString::number(i));
+            items << QString::number(i);
     }
     if (b == 1)
-        pageCombo_->addItem(u"封底頁"_s);
+        items << u"封底頁"_s;
+    return items;
+}
+
+bool ComboHolds(const QComboBox& combo, const QStringList& items)
+{
+    if (combo.count() != items.size())
+        return false;
+    for (int i = 0; i < items.size(); ++i)
+        if (combo.itemText(i) != items[i])
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void MainWindow::FillPageCombo(int count)
+{
+    // Filled at once, and only when the entries change: volumes of one
+    // book mostly have the same pages, and a combo of a thousand entries
+    // added one by one cost more than reading the volume.
+    const QStringList items = PageComboItems(count);
+    if (!ComboHolds(*pageCombo_, items)) {
+        pageCombo_->clear();
+        pageCombo_->addItems(items);
+    }
     ShownPageChanged(g_CurrentPage);
 }
 

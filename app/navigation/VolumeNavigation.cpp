@@ -141,7 +141,8 @@ bool LoadAndShowVolume(int32_t n, const QString& path, ViewData& view, const QSt
     g_CurrentPage = TextPageToShownPage(n);
 
     RebuildViewContents(*view.pages);
-    BuildSectionIndex(g_PageTable);
+    // Most volumes shown are never searched.
+    ForgetSectionIndex(g_PageTable);
     if (name)
         *name = GetFileTitlePart(path);
     if (view.quietLoads > 0) {

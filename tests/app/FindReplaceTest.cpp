@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 
@@ -10,6 +12,8 @@
 #include "app/find/FindReplace.h"
 #include "app/navigation/VolumeNavigation.h"
 #include "render/pipeline/ShownPages.h"
+#include "support/FileSizeLimit.h"
+#include "support/ScratchFiles.h"
 #include "support/ScriptedPrompter.h"
 #include "tests/app/FindBookFixture.h"
 #include "tests/app/RecordingFrame.h"
@@ -206,6 +210,74 @@ TEST_F(FindReplaceTest, CancelAtTheSaveQuestionChangesNothing)
     EXPECT_EQ(Where(), "0:0:0");
     EXPECT_EQ(Line(1), u"<BT1-題一>甲天地乙"_s);
     EXPECT_TRUE(prompter.Done());
+}
+
+// The titles of each volume as the book's contents hold them.
+QStringList BookTitles()
+{
+    QStringList titles;
+    for (const TFile& volume : g_CurrentBook->volumes) {
+        QStringList under;
+        for (const TBookmarkNode& node : volume.contents) {
+            under << node.title;
+            for (const TBookmarkNode& child : node.children)
+                under << child.title;
+        }
+        titles << under.join(u',');
+    }
+    return titles;
+}
+
+// A volume that cannot be written (a full disk) stops 替換所有冊 there:
+// the volumes before it are replaced and saved, it and the rest keep their
+// files, the book's contents and the index (read again on opening) hold
+// what the files hold, and the message says where it stopped. The third
+// volume is the largest, so a limit between the sizes fails it alone.
+TEST_F(FindReplaceTest, AVolumeThatCannotBeSavedStopsTheReplacementWhereTheFilesAre)
+{
+    std::vector<QStringView> long3(60, u"壬癸甲乙");
+    WriteFindVolume(disk.VolumePath(2), u"卷3"_s, long3);
+    OpenBook();
+    const qint64 small = QFileInfo(disk.VolumePath(0)).size();
+    ASSERT_LT(QFileInfo(disk.IndexPath()).size(), small);
+    ASSERT_LT(small + 100, QFileInfo(disk.VolumePath(2)).size());
+    const QStringList old{u"卷1,題一"_s, u"卷2,題一"_s, u"卷3,題一"_s};
+    ASSERT_EQ(BookTitles(), old);
+    struct Case {
+        qint64 limit;
+        int32_t failing;
+        QString told;
+        QStringList titles;
+    };
+    const Case cases[] = {
+        {small - 10, 0, u"替換未完成：第1冊未能保存；已替換並保存0冊，共3冊，其餘未替換、未保存；共替換0處"_s, old},
+        {small + 50, 2, u"替換未完成：第3冊未能保存；已替換並保存2冊，共3冊，其餘未替換、未保存；共替換2處"_s,
+         {u"卷1,題二"_s, u"卷2,題二"_s, u"卷3,題一"_s}},
+    };
+    dialog.SetFindText(u"題一"_s);
+    dialog.ReplaceEdit().setText(u"題二"_s);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told.toStdString());
+        std::vector<QByteArray> before;
+        for (int32_t v = 0; v < 3; ++v)
+            before.push_back(FileBytes(disk.VolumePath(v)));
+        prompter.ExpectAsk(u"是否替換所有查找到的文字？"_s, Prompter::Answer::Yes)
+            .ExpectTell(u"保存文件出錯！\n"_s + QDir::toNativeSeparators(disk.VolumePath(c.failing)))
+            .ExpectTell(c.told);
+        {
+            FileSizeLimit full(rlim_t(c.limit));
+            ReplaceInAllVolumes(view.data, dialog);
+        }
+        EXPECT_TRUE(prompter.Done());
+        for (int32_t v = c.failing; v < 3; ++v)
+            EXPECT_EQ(FileBytes(disk.VolumePath(v)), before[size_t(v)]) << v;
+        EXPECT_FALSE(g_VolumeDirty);
+        EXPECT_EQ(Where(), "0:0:0");
+        EXPECT_EQ(Line(1), c.failing == 0 ? u"<BT1-題一>甲天地乙"_s : u"<BT1-題二>甲天地乙"_s);
+        EXPECT_EQ(BookTitles(), c.titles);
+        OpenBook();  // the index read again
+        EXPECT_EQ(BookTitles(), c.titles);
+    }
 }
 
 TEST_F(FindReplaceTest, CentreTextComesFromTheNearestEarlierPage)

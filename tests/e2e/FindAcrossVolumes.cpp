@@ -5,6 +5,7 @@
 // opened again has none left; a title clicked in the directory pane shows
 // its page.
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QComboBox>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "app/panes/EditView.h"
 #include "app/view/CollatorView.h"
 #include "render/pipeline/ShownPages.h"
+#include "support/FileSizeLimit.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScratchFiles.h"
 #include "tests/app/FakeDialogs.h"
@@ -387,6 +389,36 @@ TEST_F(FindAcrossVolumes, ReplacedTitlesReachTheTreeAndTheIndex)
     EXPECT_EQ(VolumeTitles(), replaced);
     OpenBook();  // the index read again
     EXPECT_EQ(VolumeTitles(), replaced);
+}
+
+// 替換所有冊 onto a full disk: the first volume cannot be saved, so
+// nothing is replaced. The directory tree, the page and the index keep the
+// titles the files hold, nothing is left to save, and the book opened
+// again shows the same; the message says where it stopped.
+TEST_F(FindAcrossVolumes, ReplacingOntoAFullDiskKeepsTheTreeAndTheIndexAsTheFilesAre)
+{
+    OpenBook();
+    const QStringList titles = VolumeTitles();
+    const QByteArray index = FileBytes(disk.IndexPath());
+    ASSERT_FALSE(index.isEmpty());
+    OpenFindWindow();
+    find->SetFindText(u"題一"_s);
+    find->ReplaceEdit().setText(u"題二"_s);
+    prompter.ExpectAsk(u"是否替換所有查找到的文字？"_s, Prompter::Answer::Yes)
+        .ExpectTell(u"保存文件出錯！\n"_s + QDir::toNativeSeparators(disk.VolumePath(0)))
+        .ExpectTell(u"替換未完成：第1冊未能保存；已替換並保存0冊，共3冊，其餘未替換、未保存；共替換0處"_s);
+    {
+        const FileSizeLimit full(64);  // less than any volume needs
+        QTest::mouseClick(find->ButtonOf(CDlgFind::ReplaceAllVolumes), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(prompter.Done());
+    EXPECT_EQ(VolumeTitles(), titles);
+    EXPECT_EQ(g_PageTable.pages[1].lines[0].text, u"<BT1-題一>甲天地乙"_s);
+    EXPECT_EQ(FileBytes(disk.IndexPath()), index);
+    EXPECT_FALSE(window->Dispatch(Cmd::SaveVolume));  // not offered: nothing changed
+    OpenBook();
+    EXPECT_EQ(VolumeTitles(), titles);
 }
 
 // F3 that walks into the third volume leaves the window as showing that

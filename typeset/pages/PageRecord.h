@@ -83,6 +83,9 @@ struct TPageTable {
 
     OwningList<TPageRec> pages;
     OwningList<TSearchSection> sections;
+    // The sections hold the pages' text: they are built when a search first
+    // needs them (EnsureSectionIndex), not for every volume shown.
+    bool sectionsBuilt = false;
     int32_t findPage = 0;
     int32_t findLine = 0;
     int32_t findColumn = -1;  // before the first character

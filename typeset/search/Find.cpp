@@ -85,6 +85,7 @@ void FillCurrentHitTable(const TPageTable& table, const THitRecord& cells)
 
 bool FindInSections(TPageTable& table, QStringView key, bool forward, THitRecord& hit)
 {
+    EnsureSectionIndex(table);
     const int32_t s = SectionOfPosition(table, table.findPage, table.findLine, table.findColumn);
     if (key.isEmpty() || s < 0)
         return false;

@@ -81,6 +81,7 @@ bool ReplaceInLine(TPageTable& table, QStringView key, QStringView replacement, 
 
 int32_t ReplaceHits(TPageTable& table, QStringView key, QStringView replacement, bool* titlesChanged)
 {
+    EnsureSectionIndex(table);
     const std::vector<THitRecord> hits = FindAllInSections(table, key);
     if (hits.empty())
         return 0;

@@ -75,6 +75,7 @@ void SplitLineIntoSections(TPageTable& table, QStringView line, int32_t page, in
 void BuildSectionIndex(TPageTable& table)
 {
     table.sections.Clear();
+    table.sectionsBuilt = true;
     for (int32_t p = 0; p < table.pages.Size(); ++p) {
         const TPageRec& page = table.pages[p];
         if (IsCoverName(page.styleName))
@@ -82,6 +83,18 @@ void BuildSectionIndex(TPageTable& table)
         for (size_t j = 0; j < page.lines.size(); ++j)
             SplitLineIntoSections(table, page.lines[j].text, p, int32_t(j));
     }
+}
+
+void EnsureSectionIndex(TPageTable& table)
+{
+    if (!table.sectionsBuilt)
+        BuildSectionIndex(table);
+}
+
+void ForgetSectionIndex(TPageTable& table)
+{
+    table.sections.Clear();
+    table.sectionsBuilt = false;
 }
 
 int32_t DisplayLength(QStringView line) { return CountCodePoints(ReducedText(line)); }

@@ -21,6 +21,11 @@ struct TPageTable;
 // or back cover. Lines before the first title of the volume make a first
 // section of their own.
 void BuildSectionIndex(TPageTable& table);
+// Builds them unless they were built since the pages were read or the last
+// ForgetSectionIndex.
+void EnsureSectionIndex(TPageTable& table);
+// The pages were read anew: their sections wait for the next search.
+void ForgetSectionIndex(TPageTable& table);
 
 // A line's length in display columns: the code points of its reduced text.
 int32_t DisplayLength(QStringView line);
