@@ -1,6 +1,7 @@
 // A run's glyphs walked down their column: aligned in their cells, moved by
 // the punctuation mode, framed, highlighted, marked and drawn.
 #include <algorithm>
+#include <climits>
 
 #include "foundation/io/DataFolders.h"
 #include "foundation/params/PunctuationMarks.h"
@@ -89,10 +90,11 @@ bool BeyondTheFrame(const PageRenderer& view, int32_t bottom)
     return view.LineKind == LineKinds::Body && bottom > CurrentDrawing().RoomEnd(view);
 }
 
-// The next position down a run, held far past the sheet.
+// The next position down a run, held far past the sheet (or, a step back,
+// within the range of a position).
 int32_t StepDown(int32_t y, int32_t step)
 {
-    return int32_t(std::min<int64_t>(int64_t(y) + step, RenderEdition::kFarPastTheSheet));
+    return int32_t(std::clamp<int64_t>(int64_t(y) + step, INT32_MIN, RenderEdition::kFarPastTheSheet));
 }
 
 // Letters and digits of the Latin and other narrow scripts stand in the
@@ -239,8 +241,10 @@ QPoint RenderEdition::PlaceGlyphs(PageRenderer& view, Dc& dc, QStringView text, 
             MoveTo(placed, PlaceReadingMark(view, dc, placed, previous, previousAt, width, x, y - pitch, y));
         }
         // A half-height mark takes the upper half of its cell: the column
-        // may end below it.
-        const int32_t reach = StepDown(y, cell - lift.now);
+        // may end below it. A reading mark stands in the foot of the cell
+        // before it and reaches no further than that cell: after a column's
+        // last character it is inside the column, not a cell past it.
+        const int32_t reach = StepDown(y, readingMark ? cell - pitch : cell - lift.now);
         if (!readingMark)
             view.CellReach = std::max(view.CellReach, reach);
         if (BeyondTheFrame(view, reach)) {

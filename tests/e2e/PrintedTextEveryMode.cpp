@@ -1,9 +1,10 @@
 // Each sample, with a line of characters beyond the basic plane added,
 // opened in each program, typeset in each punctuation mode that draws
-// marks and printed into a PDF file: pdftotext gives every character of
-// its pages (those beyond the basic plane too) and every mark the mode
-// draws on them, printed as the print dialog's PDF output prints. A reader
-// finds and copies what the paper shows.
+// marks and printed into a PDF file: the pages draw every mark of the
+// source that the mode draws, and pdftotext gives every character of its
+// pages (those beyond the basic plane too) and every one of those marks,
+// printed as the print dialog's PDF output prints. A reader finds and
+// copies what the paper shows.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -69,6 +70,33 @@ Counts PageCharacters()
     return counts;
 }
 
+// The marks of the source that the program draws in the mode, counted as
+// its columns carry them. Tags are no text. The reading-mark modes draw the
+// source's marks as stops and pauses, each after its character, a column's
+// last one too. By rule some draw nothing: VellumorVert sets no side notes
+// (their text is discarded), and the vertical columns show a book title by
+// the line beside it, not by its marks.
+Counts SourceMarks(const QString& source, TBiaoDianType mode, EditionKind edition)
+{
+    const bool vertical = edition != EditionKind::Horizontal;
+    QString text = source;
+    if (edition == EditionKind::Vertical)
+        text.remove(QRegularExpression(u"【CP[^】]*】.*?【-CP】"_s));
+    text.remove(QRegularExpression(u"【[^】]*】"_s));
+    QString drawn = text;
+    if (mode == TBiaoDianType::JUDOU)
+        ToJuDou(drawn, text);
+    else if (mode == TBiaoDianType::JUDIAN)
+        ToJuDian(drawn, text);
+    if (vertical)
+        ToVerticalPunct(drawn);
+    Counts counts;
+    for (const char32_t c : drawn.toUcs4())
+        if (const char32_t mark = MarkOf(c); mark && !(vertical && c <= 0xFFFF && IsBookTitleMark(char16_t(c))))
+            ++counts[mark];
+    return counts;
+}
+
 // The marks the mode draws on every shown unit, counted.
 Counts DrawnMarks(PageRenderer& renderer)
 {
@@ -102,6 +130,14 @@ Counts PdfCounts(const QString& pdf)
 }
 
 std::string Name(char32_t c) { return QString::fromUcs4(&c, 1).toStdString(); }
+
+std::string Listed(const Counts& counts)
+{
+    std::string list;
+    for (const auto& [c, n] : counts)
+        list += Name(c) + std::to_string(n) + " ";
+    return list;
+}
 
 class PrintedTextEveryMode : public MainWindowFixture, public ::testing::WithParamInterface<EditionKind> {
 protected:
@@ -153,7 +189,9 @@ TEST_P(PrintedTextEveryMode, EveryCharacterAndMarkDrawn)
             const Counts marks = DrawnMarks(window->View().Renderer());
             ASSERT_FALSE(marks.empty());
             const Counts found = PdfCounts(pdfPath);
-            for (const Counts* wanted : {&characters, &marks}) {
+            const Counts sourceMarks = SourceMarks(source, mode, GetParam());
+            EXPECT_EQ(Listed(marks), Listed(sourceMarks));
+            for (const Counts* wanted : {&characters, &sourceMarks}) {
                 for (const auto& [c, n] : *wanted) {
                     const auto at = found.find(c);
                     EXPECT_GE(at == found.end() ? 0 : at->second, n) << Name(c);

@@ -85,6 +85,25 @@ TEST_P(WholePipeline, MarksPulledOntoAFullColumnAreDrawnInsideThePage)
         }
 }
 
+// A stop or pause of the reading-mark modes after the last character of a
+// full column (or note half) stands in that character's cell, inside the
+// column: it is drawn like every other mark, whatever the column's length.
+TEST_P(WholePipeline, ReadingMarksAfterAColumnsLastCharacterAreDrawn)
+{
+    // The default columns hold some 20 to 40 characters, a note twice as many.
+    for (const TBiaoDianType mode : {TBiaoDianType::JUDOU, TBiaoDianType::JUDIAN})
+        for (int32_t n = 10; n <= 80; ++n)
+            for (const QString& text : {QString(n, u'天') + u"德，明。自也"_s,
+                                        u"注【ZW】"_s + QString(n, u'書') + u"德、明。為也：【-ZW】"_s}) {
+                TParaSet set;
+                EnsureOneStyle(set.styles, TDisplayMode());
+                set.styles.First()->BIAO_DIAN.BIAODIAN_TYPE = mode;
+                const TPipelineRun run = RunPipeline(text, set, false);
+                EXPECT_EQ(PipelineFault(run).toStdString(), "")
+                    << "mode " << int(mode) << " " << text.toStdString();
+            }
+}
+
 // A damaged volume's lines may carry any offsets, spacings and lengths:
 // their glyphs are set as far as a page side off the page, and the sheet's
 // clip hides every one of them.

@@ -100,10 +100,18 @@ using CharCounts = std::map<char16_t, int32_t>;
 // The vertical editions switch title side lines at these and draw nothing.
 bool IsTitleSwitch(char16_t c) { return c == u'︽' || c == u'︾' || c == u'︿' || c == u'﹀'; }
 
-bool DrawsMarks()
+bool DrawsMarks() { return PageRenderer::PunctuationMode() != TBiaoDianType::NO; }
+
+// The reading-mark modes draw a text's marks as their stops and pauses.
+void ToDrawnMarks(QString& text)
 {
-    const TBiaoDianType mode = PageRenderer::PunctuationMode();
-    return mode == TBiaoDianType::PUTONG || mode == TBiaoDianType::ZHINENG;
+    QString reduced;
+    switch (PageRenderer::PunctuationMode()) {
+    case TBiaoDianType::JUDOU: ToJuDou(reduced, text); break;
+    case TBiaoDianType::JUDIAN: ToJuDian(reduced, text); break;
+    default: return;
+    }
+    text = reduced;
 }
 
 // 【 and 】 open and close tags, or stand as text where no tag may: the
@@ -170,6 +178,7 @@ CharCounts TextCharacters(const QString& text, bool marks)
         }
         kept += text[i];
     }
+    ToDrawnMarks(kept);
     const bool vertical = g_Edition->Kind() != EditionKind::Horizontal;
     if (vertical) {
         ToVerticalPunct(kept);
@@ -409,13 +418,19 @@ int32_t CountHan(const QString& text, bool skipTags)
     return n;
 }
 
-bool TagsKeepText(const QString& text)
+namespace {
+
+// Line-head raises and indents, justification, a column count and spacing
+// runs keep their text in place.
+const QString kTextKeepingTags = QStringLiteral("TT|-?\\d*(-\\d+)?BK|ZJ-?\\d*|-ZJ");
+
+// Whether every bracket tag of the text is one of these, or one that sets
+// a mode and drops the rest of its line.
+bool TagsAreOf(const QString& text, const QRegularExpression& kept)
 {
     // Angle brackets are tags of the column strings.
     if (text.contains(u'<') || text.contains(u'>'))
         return false;
-    static const QRegularExpression kept(QStringLiteral("^(TT|-?\\d*(-\\d+)?BK|ZJ-?\\d*|-ZJ)$"));
-    // These set a mode and drop the rest of their line.
     static const QRegularExpression ending(QStringLiteral("^(DH|-DH|HS\\d*)$"));
     for (qsizetype at = text.indexOf(u'【'); at >= 0; at = text.indexOf(u'【', at + 1)) {
         const qsizetype close = text.indexOf(u'】', at);
@@ -427,6 +442,31 @@ bool TagsKeepText(const QString& text)
             return false;
     }
     return !text.contains(u'】') || text.count(u'】') == text.count(u'【');
+}
+
+// Whether every tag keeps the text's marks in place: those that keep all
+// its text, and notes.
+bool TagsKeepMarks(const QString& text)
+{
+    static const QRegularExpression kept(QStringLiteral("^(") + kTextKeepingTags + QStringLiteral("|ZW|-ZW)$"));
+    return TagsAreOf(text, kept);
+}
+
+CharCounts MarksOnly(const CharCounts& counts)
+{
+    CharCounts marks;
+    for (const auto& [c, n] : counts)
+        if (IsPunctMark(c))
+            marks.emplace(c, n);
+    return marks;
+}
+
+}  // namespace
+
+bool TagsKeepText(const QString& text)
+{
+    static const QRegularExpression kept(QStringLiteral("^(") + kTextKeepingTags + QStringLiteral(")$"));
+    return TagsAreOf(text, kept);
 }
 
 QString TextAsRead(const QString& text)
@@ -524,8 +564,14 @@ TPipelineRun RunPipeline(const QString& text, TParaSet& set, bool twoPage,
     // The characters are those of the text as read: a zero unit drops the
     // rest of its line.
     static const QRegularExpression noCells(QStringLiteral("【ZJ(-|(0*|\\d{5,})】)"));
-    if (run.textHan >= 0 && !run.text.contains(noCells) && !HoldsLoneSurrogate(run.text))
-        run.undrawn = FirstUndrawn(TextCharacters(run.text, marks), drawn);
+    // Of a text with notes only the marks are counted: in a box of extreme
+    // counts (the bounds tests) its characters are not all drawn whole yet.
+    if (!run.text.contains(noCells) && !HoldsLoneSurrogate(run.text)) {
+        if (run.textHan >= 0)
+            run.undrawn = FirstUndrawn(TextCharacters(run.text, marks), drawn);
+        else if (marks && TagsKeepMarks(run.text))
+            run.undrawn = FirstUndrawn(MarksOnly(TextCharacters(run.text, marks)), MarksOnly(drawn));
+    }
     if (!run.undrawn.isEmpty() && !firstPartial.isEmpty())
         run.undrawn += QStringLiteral("; first not whole: ") + firstPartial;
     g_CurrentPages = nullptr;
