@@ -81,12 +81,86 @@ public:
     }
 };
 
+// The colours of one look's bars, menus, dock titles and tabs: each a
+// gradient from its first colour to its second.
+struct LookColours {
+    const char* bar[2];
+    const char* barText;
+    const char* menu;
+    const char* menuText;
+    const char* highlight;
+    const char* highlightText;
+    const char* border;
+    const char* dockTitle[2];
+    const char* dockTitleText;
+    const char* tab;
+    const char* tabSelected;
+    const char* tabText;
+};
+
+// In look order, 210 to 218: the classic grey with its blue captions, Office
+// XP's pale bars and lilac selection, Windows XP's blue captions on beige,
+// Office 2003's blue bars, Visual Studio 2005's grey-blue, and the four
+// Office 2007 tints.
+const std::array<LookColours, 9> kColours = {{
+    {{"#D4D0C8", "#D4D0C8"}, "#000000", "#D4D0C8", "#000000", "#0A246A", "#FFFFFF", "#808080",
+     {"#0A246A", "#A6CAF0"}, "#FFFFFF", "#D4D0C8", "#FFFFFF", "#000000"},
+    {{"#F4F3EE", "#E8E6DA"}, "#000000", "#FCFCF9", "#000000", "#B6BDD2", "#000000", "#8A867A",
+     {"#DBD8D1", "#DBD8D1"}, "#000000", "#E8E6DA", "#FCFCF9", "#000000"},
+    {{"#F5F4EA", "#E3DFCB"}, "#000000", "#FFFFFF", "#000000", "#316AC5", "#FFFFFF", "#ACA899",
+     {"#0058EE", "#3A93FF"}, "#FFFFFF", "#F2F1E8", "#FFFFFF", "#000000"},
+    {{"#DDECFE", "#81A9E2"}, "#000000", "#F6F6F6", "#000000", "#FFEEC2", "#000000", "#002D96",
+     {"#C4DAFA", "#8DB2E3"}, "#000000", "#C4DAFA", "#FFFFFF", "#000000"},
+    {{"#FAFAFD", "#C4C3D3"}, "#000000", "#F6F6F6", "#000000", "#C1D2EE", "#000000", "#316AC5",
+     {"#E4E2DB", "#C8C6BD"}, "#000000", "#E9E8E3", "#FCFCFE", "#000000"},
+    {{"#E3EFFF", "#AFD2FF"}, "#15428B", "#FAFAFA", "#000000", "#FFE7A2", "#000000", "#6593CF",
+     {"#E4EFFF", "#A5C2E6"}, "#15428B", "#D1E3FA", "#FFFFFF", "#15428B"},
+    {{"#5E5E5E", "#353535"}, "#FFFFFF", "#F0F0F0", "#000000", "#FFD66E", "#000000", "#7C7C7C",
+     {"#7C7C7C", "#4B4B4B"}, "#FFFFFF", "#5C5C5C", "#8C8C8C", "#FFFFFF"},
+    {{"#F4F6FA", "#C9CED8"}, "#3B3B3B", "#FAFAFA", "#000000", "#FFE7A2", "#000000", "#A0A7B3",
+     {"#EEF1F6", "#B9C0CB"}, "#3B3B3B", "#DDE2EA", "#FFFFFF", "#3B3B3B"},
+    {{"#E6F5F4", "#A8D7D3"}, "#1E4E4A", "#F7FCFC", "#000000", "#FFE7A2", "#000000", "#6FB2AD",
+     {"#D6EFED", "#8CC7C2"}, "#1E4E4A", "#C9E6E3", "#FFFFFF", "#1E4E4A"},
+}};
+
+size_t LookIndex(int id) { return id >= 210 && id <= 218 ? size_t(id - 210) : size_t(kDefaultAppLook - 210); }
+
+QString Gradient(const char* const (&colours)[2], bool across)
+{
+    return QStringLiteral("qlineargradient(x1:0, y1:0, x2:%1, y2:%2, stop:0 %3, stop:1 %4)")
+        .arg(across ? 1 : 0)
+        .arg(across ? 0 : 1)
+        .arg(QLatin1StringView(colours[0]), QLatin1StringView(colours[1]));
+}
+
 }  // namespace
+
+QString AppLookStyleSheet(int id)
+{
+    const LookColours& c = kColours[LookIndex(id)];
+    const auto l = [](const char* text) { return QLatin1StringView(text); };
+    return QStringLiteral(
+               "QMenuBar { background: %1; color: %2; }"
+               "QMenuBar::item { background: transparent; padding: 3px 7px; }"
+               "QMenuBar::item:selected { background: %3; color: %4; }"
+               "QMenu { background: %5; color: %6; border: 1px solid %7; }"
+               "QMenu::item { padding: 3px 20px 3px 24px; }"
+               "QMenu::item:selected { background: %3; color: %4; }"
+               "QMenu::item:disabled { color: %7; }"
+               "QMenu::separator { height: 1px; background: %7; margin: 3px 4px; }"
+               "QToolBar { background: %1; border: none; }"
+               "QDockWidget { color: %8; }"
+               "QDockWidget::title { background: %9; padding: 3px; }"
+               "QTabBar::tab { background: %10; color: %11; border: 1px solid %7; padding: 3px 8px; }"
+               "QTabBar::tab:selected { background: %12; }")
+        .arg(Gradient(c.bar, false), l(c.barText), l(c.highlight), l(c.highlightText), l(c.menu), l(c.menuText),
+             l(c.border), l(c.dockTitleText), Gradient(c.dockTitle, true))
+        .arg(l(c.tab), l(c.tabText), l(c.tabSelected));
+}
 
 void ApplyAppLook(int id)
 {
-    const size_t index = id >= 210 && id <= 218 ? size_t(id - 210) : size_t(kDefaultAppLook - 210);
-    const Look& look = kLooks[index];
+    const Look& look = kLooks[LookIndex(id)];
     QStyle* style = QStyleFactory::create(QString::fromLatin1(look.style));
     if (!style)
         style = QStyleFactory::create(QStringLiteral("Fusion"));
