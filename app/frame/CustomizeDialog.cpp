@@ -52,6 +52,19 @@ QPushButton* Button(const QString& text, const QString& name, QWidget* parent)
     return button;
 }
 
+// A toolbar's name asked for; empty when cancelled or left blank.
+QString AskBarName(QWidget* parent, const QString& title, const QString& name)
+{
+    QInputDialog ask(parent);
+    ask.setObjectName(u"ToolbarName"_s);
+    ask.setWindowTitle(title);
+    ask.setLabelText(u"工具栏名称(&T):"_s);
+    ask.setTextValue(name);
+    ask.setOkButtonText(u"确定"_s);
+    ask.setCancelButtonText(u"取消"_s);
+    return Dialogs().RunModal(ask) ? ask.textValue().trimmed() : QString();
+}
+
 }  // namespace
 
 CustomizeDialog::CustomizeDialog(QWidget* parent, Sources sources) : QDialog(parent), sources_(std::move(sources))
@@ -173,13 +186,11 @@ int CustomizeDialog::SelectedBar() const
 
 void CustomizeDialog::NewBar()
 {
-    const QString suggested = u"自定义 %1"_s.arg(sources_.toolbars.Arrangement().UserBarCount() + 1);
-    bool ok = false;
     const QString title =
-        QInputDialog::getText(this, u"新建工具栏"_s, u"工具栏名称(&T):"_s, QLineEdit::Normal, suggested, &ok);
-    if (!ok || title.trimmed().isEmpty())
+        AskBarName(this, u"新建工具栏"_s, u"自定义 %1"_s.arg(sources_.toolbars.Arrangement().UserBarCount() + 1));
+    if (title.isEmpty())
         return;
-    const int id = sources_.toolbars.AddUserBar(title.trimmed());
+    const int id = sources_.toolbars.AddUserBar(title);
     for (int row = 0; row < toolbarList_->count(); ++row)
         if (toolbarList_->item(row)->data(kIdRole).toInt() == id)
             toolbarList_->setCurrentRow(row);
@@ -191,11 +202,9 @@ void CustomizeDialog::RenameBar()
     const ToolbarSpec* bar = sources_.toolbars.Arrangement().Find(id);
     if (!bar || !bar->user)
         return;
-    bool ok = false;
-    const QString title =
-        QInputDialog::getText(this, u"重命名工具栏"_s, u"工具栏名称(&T):"_s, QLineEdit::Normal, bar->title, &ok);
-    if (ok && !title.trimmed().isEmpty())
-        sources_.toolbars.Rename(id, title.trimmed());
+    const QString title = AskBarName(this, u"重命名工具栏"_s, bar->title);
+    if (!title.isEmpty())
+        sources_.toolbars.Rename(id, title);
 }
 
 QWidget* CustomizeDialog::KeyboardPage()

@@ -164,6 +164,7 @@ void MainWindow::ApplyKeys()
 CustomizeDialog& MainWindow::OpenCustomizeDialog()
 {
     if (!customizeDialog_) {
+        LoadUserImages();
         CustomizeDialog::Sources sources{*toolbars_,
                                          menuUsage_,
                                          keys_,

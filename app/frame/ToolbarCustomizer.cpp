@@ -194,8 +194,11 @@ bool ToolbarCustomizer::SetImage(int barId, int index, int userImage)
 
 void ToolbarCustomizer::ApplyImage(int barId, int index)
 {
-    const ToolbarSpec* bar = arrangement_.Find(barId);
-    const int image = bar->buttons[size_t(index)].userImage;
+    // Images given before the bars are made come with them.
+    const auto built = buttons_.find(barId);
+    if (built == buttons_.end() || index >= int(built->second.size()))
+        return;
+    const int image = arrangement_.Find(barId)->buttons[size_t(index)].userImage;
     if (image >= 0 && image < int(userImages_.size()))
         ButtonsOf(barId)[size_t(index)]->setIcon(userImages_[size_t(image)]);
 }
