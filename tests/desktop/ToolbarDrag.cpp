@@ -52,7 +52,7 @@ protected:
     }
     static void Drag(QPoint from, QPoint to)
     {
-        Pointer(Move(from) + QStringList{u"mousedown"_s, u"1"_s} + Move(from + QPoint(12, 6)) +
+        Pointer(Move(from) + QStringList{u"mousedown"_s, u"1"_s, u"sleep"_s, u"0.1"_s} + Move(from + QPoint(12, 6)) +
                 Move((from + to) / 2) + Move(to) + QStringList{u"mouseup"_s, u"1"_s});
     }
     // The dialog open, out of the bars' way.
@@ -93,6 +93,7 @@ TEST_F(ToolbarDrag, ACommandFromTheDialogLandsOnAUserBar)
     window->addToolBar(Qt::BottomToolBarArea, bar);
     bar->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible() && bar->width() > 0; }));
+    QTest::qWait(300);  // the window lays its bars out anew
     auto* commands = dialog.findChild<QListWidget*>(u"Commands"_s);
     ASSERT_TRUE(commands);
     QListWidgetItem* saveItem = nullptr;
