@@ -9,6 +9,9 @@
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+
+#include <memory>
 
 #include "app/AppGlobals.h"
 
@@ -60,26 +63,6 @@ QPalette PaletteOf(const Look& look, QStyle& style)
     return palette;
 }
 
-// The look's style with disabled icons drawn faint: the style's own grey
-// ramp keeps them as bright as enabled ones on a dark window.
-class FaintDisabledIcons : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const override
-    {
-        const QPixmap base = QProxyStyle::generatedIconPixmap(mode, pixmap, option);
-        if (mode != QIcon::Disabled || base.isNull())
-            return base;
-        QPixmap faint(base.size());
-        faint.setDevicePixelRatio(base.devicePixelRatio());
-        faint.fill(Qt::transparent);
-        QPainter painter(&faint);
-        painter.setOpacity(kDisabledIconOpacity);
-        painter.drawPixmap(0, 0, base);
-        return faint;
-    }
-};
 
 // The colours of one look's bars, menus, dock titles and tabs: each a
 // gradient from its first colour to its second.
@@ -111,13 +94,13 @@ const std::array<LookColours, 9> kColours = {{
      {"#0058EE", "#3A93FF"}, "#FFFFFF", "#F2F1E8", "#FFFFFF", "#000000"},
     {{"#DDECFE", "#81A9E2"}, "#000000", "#F6F6F6", "#000000", "#FFEEC2", "#000000", "#002D96",
      {"#C4DAFA", "#8DB2E3"}, "#000000", "#C4DAFA", "#FFFFFF", "#000000"},
-    {{"#FAFAFD", "#C4C3D3"}, "#000000", "#F6F6F6", "#000000", "#C1D2EE", "#000000", "#316AC5",
+    {{"#FAFAFD", "#C4C3D3"}, "#000000", "#FBFAF7", "#000000", "#C1D2EE", "#000000", "#316AC5",
      {"#E4E2DB", "#C8C6BD"}, "#000000", "#E9E8E3", "#FCFCFE", "#000000"},
     {{"#E3EFFF", "#AFD2FF"}, "#15428B", "#FAFAFA", "#000000", "#FFE7A2", "#000000", "#6593CF",
      {"#E4EFFF", "#A5C2E6"}, "#15428B", "#D1E3FA", "#FFFFFF", "#15428B"},
     {{"#5E5E5E", "#353535"}, "#FFFFFF", "#F0F0F0", "#000000", "#FFD66E", "#000000", "#7C7C7C",
      {"#7C7C7C", "#4B4B4B"}, "#FFFFFF", "#5C5C5C", "#8C8C8C", "#FFFFFF"},
-    {{"#F4F6FA", "#C9CED8"}, "#3B3B3B", "#FAFAFA", "#000000", "#FFE7A2", "#000000", "#A0A7B3",
+    {{"#F4F6FA", "#C9CED8"}, "#3B3B3B", "#F5F7FA", "#000000", "#FFE7A2", "#000000", "#A0A7B3",
      {"#EEF1F6", "#B9C0CB"}, "#3B3B3B", "#DDE2EA", "#FFFFFF", "#3B3B3B"},
     {{"#E6F5F4", "#A8D7D3"}, "#1E4E4A", "#F7FCFC", "#000000", "#FFE7A2", "#000000", "#6FB2AD",
      {"#D6EFED", "#8CC7C2"}, "#1E4E4A", "#C9E6E3", "#FFFFFF", "#1E4E4A"},
@@ -125,38 +108,145 @@ const std::array<LookColours, 9> kColours = {{
 
 size_t LookIndex(int id) { return id >= 210 && id <= 218 ? size_t(id - 210) : size_t(kDefaultAppLook - 210); }
 
-QString Gradient(const char* const (&colours)[2], bool across)
+QColor Colour(const char* name) { return QColor(QLatin1StringView(name)); }
+
+// A gradient over whatever rectangle the brush fills: down, or across.
+QBrush Gradient(const char* const (&colours)[2], bool across)
 {
-    return QStringLiteral("qlineargradient(x1:0, y1:0, x2:%1, y2:%2, stop:0 %3, stop:1 %4)")
-        .arg(across ? 1 : 0)
-        .arg(across ? 0 : 1)
-        .arg(QLatin1StringView(colours[0]), QLatin1StringView(colours[1]));
+    QLinearGradient gradient(0, 0, across ? 1 : 0, across ? 0 : 1);
+    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+    gradient.setColorAt(0, Colour(colours[0]));
+    gradient.setColorAt(1, Colour(colours[1]));
+    return QBrush(gradient);
 }
+
+// The look's style: the base style's drawing of menus, menu bars, toolbars,
+// dock titles and tabs in the look's colours, and disabled icons drawn
+// faint (the style's own grey ramp keeps them as bright as enabled ones on
+// a dark window).
+class LookStyle : public QProxyStyle {
+public:
+    LookStyle(QStyle* base, const LookColours& colours) : QProxyStyle(base), c_(colours) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_PanelMenu || element == PE_FrameMenu) {
+            QStyleOption menu(*option);
+            MenuColours(menu.palette);
+            QProxyStyle::drawPrimitive(element, &menu, painter, widget);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        switch (element) {
+        case CE_MenuItem:
+        case CE_MenuEmptyArea:
+        case CE_MenuScroller:
+        case CE_MenuTearoff:
+            return DrawWith(element, option, painter, widget, [this](QPalette& palette) { MenuColours(palette); });
+        case CE_MenuBarEmptyArea:
+        case CE_MenuBarItem:
+            return DrawWith(element, option, painter, widget, [this](QPalette& palette) {
+                palette.setBrush(QPalette::Window, Colour(c_.bar[0]));
+                palette.setColor(QPalette::ButtonText, Colour(c_.barText));
+                palette.setColor(QPalette::WindowText, Colour(c_.barText));
+                palette.setColor(QPalette::Highlight, Colour(c_.highlight));
+                palette.setColor(QPalette::HighlightedText, Colour(c_.highlightText));
+            });
+        case CE_ToolBar:
+            // The base style shades the bar from its window colour.
+            painter->fillRect(option->rect, Gradient(c_.bar, false));
+            return DrawWith(element, option, painter, widget,
+                            [this](QPalette& palette) { palette.setColor(QPalette::Window, Colour(c_.bar[1])); });
+        case CE_DockWidgetTitle:
+            painter->fillRect(option->rect, Gradient(c_.dockTitle, true));
+            return DrawWith(element, option, painter, widget, [this](QPalette& palette) {
+                palette.setColor(QPalette::WindowText, Colour(c_.dockTitleText));
+            });
+        case CE_TabBarTabShape:
+            if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option)) {
+                painter->save();
+                painter->setPen(Colour(c_.border));
+                painter->setBrush(Colour(tab->state & State_Selected ? c_.tabSelected : c_.tab));
+                painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+                painter->restore();
+                return;
+            }
+            break;
+        case CE_TabBarTabLabel:
+            return DrawWith(element, option, painter, widget, [this](QPalette& palette) {
+                palette.setColor(QPalette::WindowText, Colour(c_.tabText));
+                palette.setColor(QPalette::ButtonText, Colour(c_.tabText));
+            });
+        default:
+            break;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const override
+    {
+        const QPixmap base = QProxyStyle::generatedIconPixmap(mode, pixmap, option);
+        if (mode != QIcon::Disabled || base.isNull())
+            return base;
+        QPixmap faint(base.size());
+        faint.setDevicePixelRatio(base.devicePixelRatio());
+        faint.fill(Qt::transparent);
+        QPainter painter(&faint);
+        painter.setOpacity(kDisabledIconOpacity);
+        painter.drawPixmap(0, 0, base);
+        return faint;
+    }
+
+private:
+    void MenuColours(QPalette& palette) const
+    {
+        // Menus draw on the base colour made 8% lighter: the look's colour
+        // comes out as given.
+        palette.setColor(QPalette::Base, Colour(c_.menu).darker(108));
+        palette.setColor(QPalette::Window, Colour(c_.menu));
+        palette.setColor(QPalette::Text, Colour(c_.menuText));
+        palette.setColor(QPalette::WindowText, Colour(c_.menuText));
+        palette.setColor(QPalette::ButtonText, Colour(c_.menuText));
+        palette.setColor(QPalette::Highlight, Colour(c_.highlight));
+        palette.setColor(QPalette::HighlightedText, Colour(c_.highlightText));
+        palette.setColor(QPalette::Disabled, QPalette::Text, Colour(c_.border));
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, Colour(c_.border));
+    }
+
+    // The base style's drawing with the option's palette recoloured.
+    template <class Recolour>
+    void DrawWith(ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget,
+                  Recolour recolour) const
+    {
+        std::unique_ptr<QStyleOption> copy = Copy(element, option);
+        recolour(copy->palette);
+        QProxyStyle::drawControl(element, copy.get(), painter, widget);
+    }
+
+    static std::unique_ptr<QStyleOption> Copy(ControlElement element, const QStyleOption* option)
+    {
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option))
+            return std::make_unique<QStyleOptionMenuItem>(*item);
+        if (const auto* dock = qstyleoption_cast<const QStyleOptionDockWidget*>(option))
+            return std::make_unique<QStyleOptionDockWidget>(*dock);
+        if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option))
+            return std::make_unique<QStyleOptionTab>(*tab);
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionToolBar*>(option))
+            return std::make_unique<QStyleOptionToolBar>(*bar);
+        (void)element;
+        return std::make_unique<QStyleOption>(*option);
+    }
+
+    LookColours c_;
+};
 
 }  // namespace
-
-QString AppLookStyleSheet(int id)
-{
-    const LookColours& c = kColours[LookIndex(id)];
-    const auto l = [](const char* text) { return QLatin1StringView(text); };
-    return QStringLiteral(
-               "QMenuBar { background: %1; color: %2; }"
-               "QMenuBar::item { background: transparent; padding: 3px 7px; }"
-               "QMenuBar::item:selected { background: %3; color: %4; }"
-               "QMenu { background: %5; color: %6; border: 1px solid %7; }"
-               "QMenu::item { padding: 3px 20px 3px 24px; }"
-               "QMenu::item:selected { background: %3; color: %4; }"
-               "QMenu::item:disabled { color: %7; }"
-               "QMenu::separator { height: 1px; background: %7; margin: 3px 4px; }"
-               "QToolBar { background: %1; border: none; }"
-               "QDockWidget { color: %8; }"
-               "QDockWidget::title { background: %9; padding: 3px; }"
-               "QTabBar::tab { background: %10; color: %11; border: 1px solid %7; padding: 3px 8px; }"
-               "QTabBar::tab:selected { background: %12; }")
-        .arg(Gradient(c.bar, false), l(c.barText), l(c.highlight), l(c.highlightText), l(c.menu), l(c.menuText),
-             l(c.border), l(c.dockTitleText), Gradient(c.dockTitle, true))
-        .arg(l(c.tab), l(c.tabText), l(c.tabSelected));
-}
 
 void ApplyAppLook(int id)
 {
@@ -167,6 +257,6 @@ void ApplyAppLook(int id)
     if (!style)
         return;
     const QPalette palette = PaletteOf(look, *style);
-    QApplication::setStyle(new FaintDisabledIcons(style));  // the application takes it, and it the base
+    QApplication::setStyle(new LookStyle(style, kColours[LookIndex(id)]));  // the application takes it, and it the base
     QApplication::setPalette(palette);
 }

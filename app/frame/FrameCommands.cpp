@@ -184,7 +184,6 @@ void MainWindow::SetLook(int id)
 {
     g_AppLook = id;
     ApplyAppLook(id);
-    setStyleSheet(AppLookStyleSheet(id));
     QSettings(u"raze"_s, g_Edition->ProgramName()).setValue(u"ApplicationLook"_s, id);
 }
 

@@ -48,7 +48,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), view_(new Collato
     g_TextName.clear();
     g_AppLook = Profile().value(u"ApplicationLook"_s, kDefaultAppLook).toInt();
     ApplyAppLook(g_AppLook);
-    setStyleSheet(AppLookStyleSheet(g_AppLook));
     setCentralWidget(view_);
     setWindowTitle(g_Edition->Title());
     BuildMenus();

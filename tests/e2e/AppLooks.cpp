@@ -36,13 +36,13 @@ TEST_F(AppLooks, EachLookColoursTheBarsDocksTabsAndMenusItsOwnWay)
         ASSERT_TRUE(window->Dispatch(look));
         QApplication::processEvents();
         QMenuBar& bar = *window->menuBar();
-        auto* standard = window->findChild<QToolBar*>(u"StandardToolbar"_s);
+        auto* zoom = window->findChild<QToolBar*>(u"ZoomToolbar"_s);  // last in its row: room at its end
         QDockWidget& dock = window->DirectoryDock();
         file->popup(window->mapToGlobal(QPoint(0, 0)));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
         const std::vector<QRgb> colours = {
             ColourAt(bar, QPoint(bar.width() - 3, bar.height() / 2)),
-            ColourAt(*standard, QPoint(standard->width() - 40, 2)),
+            ColourAt(*zoom, QPoint(zoom->width() - 3, zoom->height() / 2)),
             ColourAt(dock, QPoint(dock.width() / 2, 4)),
             ColourAt(*tabs, tabs->tabRect(tabs->currentIndex() == 0 ? 1 : 0).topLeft() + QPoint(6, 4)),
             ColourAt(*file, QPoint(file->width() - 6, file->actionGeometry(file->actions().front()).center().y())),
