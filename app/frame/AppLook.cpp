@@ -215,8 +215,9 @@ private:
         palette.setColor(QPalette::ButtonText, Colour(c_.menuText));
         palette.setColor(QPalette::Highlight, Colour(c_.highlight));
         palette.setColor(QPalette::HighlightedText, Colour(c_.highlightText));
-        palette.setColor(QPalette::Disabled, QPalette::Text, Colour(c_.border));
-        palette.setColor(QPalette::Disabled, QPalette::WindowText, Colour(c_.border));
+        const QColor faint = Mixed(Colour(c_.menuText), Colour(c_.menu), kDisabledTextShare);
+        palette.setColor(QPalette::Disabled, QPalette::Text, faint);
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, faint);
     }
 
     // The base style's drawing with the option's palette recoloured.

@@ -45,6 +45,14 @@ protected:
     }
 };
 
+// A label whose mnemonic goes to buddy.
+QLabel* Label(const QString& text, QWidget* buddy)
+{
+    auto* label = new QLabel(text, buddy->parentWidget());
+    label->setBuddy(buddy);
+    return label;
+}
+
 QPushButton* Button(const QString& text, const QString& name, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
@@ -97,6 +105,7 @@ QWidget* CustomizeDialog::CommandsPage()
     commands->setObjectName(u"Commands"_s);
     commands->setDragEnabled(true);
     commands->setDragDropMode(QAbstractItemView::DragOnly);
+    commands->setIconSize(QSize(16, 16));
     for (const CommandCategory& category : sources_.categories)
         categories->addItem(category.name);
     connect(categories, &QListWidget::currentRowChanged, this, [this, commands](int row) {
@@ -113,8 +122,8 @@ QWidget* CustomizeDialog::CommandsPage()
     auto* layout = new QGridLayout(page);
     layout->addWidget(new QLabel(u"要向工具栏中添加命令：请选择一个类别，然后将命令从此对话框拖到工具栏中。"_s, page), 0, 0,
                       1, 2);
-    layout->addWidget(new QLabel(u"类别(&G):"_s, page), 1, 0);
-    layout->addWidget(new QLabel(u"命令(&D):"_s, page), 1, 1);
+    layout->addWidget(Label(u"类别(&G):"_s, categories), 1, 0);
+    layout->addWidget(Label(u"命令(&D):"_s, commands), 1, 1);
     layout->addWidget(categories, 2, 0);
     layout->addWidget(commands, 2, 1);
     return page;
@@ -146,7 +155,7 @@ QWidget* CustomizeDialog::ToolbarsPage()
         buttons->addWidget(button);
     buttons->addStretch();
     auto* layout = new QGridLayout(page);
-    layout->addWidget(new QLabel(u"工具栏(&A):"_s, page), 0, 0);
+    layout->addWidget(Label(u"工具栏(&A):"_s, toolbarList_), 0, 0);
     layout->addWidget(toolbarList_, 1, 0);
     layout->addLayout(buttons, 1, 1);
     FillToolbars();
@@ -252,13 +261,13 @@ QWidget* CustomizeDialog::KeyboardPage()
         sources_.keysChanged();
     });
     auto* layout = new QGridLayout(page);
-    layout->addWidget(new QLabel(u"类别(&C):"_s, page), 0, 0);
+    layout->addWidget(Label(u"类别(&C):"_s, keyCategory_), 0, 0);
     layout->addWidget(keyCategory_, 1, 0);
-    layout->addWidget(new QLabel(u"命令(&D):"_s, page), 2, 0);
+    layout->addWidget(Label(u"命令(&D):"_s, keyCommands_), 2, 0);
     layout->addWidget(keyCommands_, 3, 0, 4, 1);
-    layout->addWidget(new QLabel(u"当前键(&U):"_s, page), 0, 1);
+    layout->addWidget(Label(u"当前键(&U):"_s, currentKeys_), 0, 1);
     layout->addWidget(currentKeys_, 1, 1, 2, 1);
-    layout->addWidget(new QLabel(u"按新快捷键(&N):"_s, page), 3, 1);
+    layout->addWidget(Label(u"按新快捷键(&N):"_s, newKey_), 3, 1);
     layout->addWidget(newKey_, 4, 1);
     layout->addWidget(assignedTo_, 5, 1);
     auto* buttons = new QVBoxLayout;
@@ -350,7 +359,9 @@ int ChooseUserImage(QWidget* parent, const std::vector<QIcon>& images)
     QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
     QObject::connect(list, &QListWidget::itemDoubleClicked, &box, &QDialog::accept);
     auto* layout = new QVBoxLayout(&box);
-    layout->addWidget(new QLabel(images.empty() ? u"没有用户定义的图像。"_s : u"用户定义的图像(&U):"_s, &box));
+    auto* label = new QLabel(images.empty() ? u"没有用户定义的图像。"_s : u"用户定义的图像(&U):"_s, &box);
+    label->setBuddy(list);
+    layout->addWidget(label);
     layout->addWidget(list);
     layout->addWidget(buttons);
     if (!Dialogs().RunModal(box))

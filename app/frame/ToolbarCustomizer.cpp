@@ -85,8 +85,8 @@ QToolBar* ToolbarCustomizer::MakeBar(const ToolbarSpec& spec)
     Refill(spec.id);
     for (int index = 0; index < int(spec.buttons.size()); ++index)
         ApplyImage(spec.id, index);
-    if (!spec.visible)
-        bar->hide();
+    // A bar made once the window shows needs showing itself.
+    bar->setVisible(spec.visible);
     return bar;
 }
 

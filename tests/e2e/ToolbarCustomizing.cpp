@@ -140,6 +140,8 @@ TEST_F(ToolbarCustomizing, TheDialogMakesRenamesHidesAndDeletesUserBars)
     EXPECT_TRUE(mine->findChild<QToolButton*>(u"CustomizeButton"_s));
     ASSERT_EQ(bars.count(), 3);
     EXPECT_EQ(bars.currentItem()->text(), u"我的工具欄"_s);
+    EXPECT_EQ(bars.currentItem()->checkState(), Qt::Checked);
+    EXPECT_TRUE(mine->isVisible());  // made while the window shows
 
     fake->OnRun([](QDialog& ask) {
         static_cast<QInputDialog&>(ask).setTextValue(u"排版"_s);
