@@ -17,6 +17,7 @@
 #include "app/settings/CustomizationProfile.h"
 #include "foundation/Edition.h"
 #include "foundation/FoundationGlobals.h"
+#include "foundation/io/Paths.h"
 #include "platform/ImageStrip.h"
 #include "platform/Prompter.h"
 #include "render/RenderGlobals.h"
@@ -113,7 +114,7 @@ void MainWindow::LoadUserImages()
     if (!toolbars_->UserImages().empty())
         return;
     std::vector<QIcon> icons;
-    for (const QImage& image : LoadImageStrip(g_ProgramFolder + u"/UserImages.bmp"_s, kUserImageSize))
+    for (const QImage& image : LoadImageStrip(GetAppFolder() + u"/UserImages.bmp"_s, kUserImageSize))
         icons.emplace_back(QPixmap::fromImage(image));
     toolbars_->SetUserImages(icons);
 }

@@ -26,6 +26,7 @@
 #include "app/frame/MenuResource.h"
 #include "app/frame/ToolbarCustomizer.h"
 #include "foundation/Edition.h"
+#include "foundation/FoundationGlobals.h"
 #include "support/MainWindowFixture.h"
 #include "tests/app/FakeDialogs.h"
 
@@ -260,7 +261,11 @@ TEST_F(ToolbarCustomizing, EverythingIsKeptAcrossARestart)
     EXPECT_TRUE(window->ActionsOf(Cmd::FileNew).front()->shortcuts().isEmpty());  // taken from 新建
     EXPECT_EQ(Find<QListWidget>(dialog, u"CurrentKeys"_s).count(), 2);
 
+    // The program's folder found afresh at the start, as a program's is.
+    g_ProgramFolder.clear();
+    qputenv("VELLUMOR_HOME", dir.path().toLocal8Bit());
     Restart();
+    qunsetenv("VELLUMOR_HOME");
     ToolbarCustomizer& again = window->Toolbars();
     EXPECT_EQ(Ids(kStandard), standard);
     EXPECT_EQ(Ids(kUser), (std::vector<int>{Cmd::FileSave, Cmd::Find}));
