@@ -95,7 +95,11 @@ void PersonalMenus::Shown(QMenu* menu)
     open_[menu] = std::move(open);
 }
 
-void PersonalMenus::Expand(QMenu* menu)
+void PersonalMenus::Expand(QMenu* menu) { Restore(menu, true); }
+
+void PersonalMenus::Hidden(QMenu* menu) { Restore(menu, false); }
+
+void PersonalMenus::Restore(QMenu* menu, bool stillOpen)
 {
     const auto found = open_.find(menu);
     if (found == open_.end())
@@ -106,13 +110,11 @@ void PersonalMenus::Expand(QMenu* menu)
     delete open.expand;
     for (QAction* action : open.hidden)
         action->setVisible(true);
-    if (menu->isVisible()) {
+    if (stillOpen && menu->isVisible()) {
         menu->adjustSize();
         menu->update();
     }
 }
-
-void PersonalMenus::Hidden(QMenu* menu) { Expand(menu); }
 
 QAction* PersonalMenus::ExpandItem(const QMenu* menu) const
 {

@@ -42,6 +42,8 @@ private:
 
     void Shown(QMenu* menu);
     void Hidden(QMenu* menu);
+    // Shows the waiting items again; an open menu takes its new size.
+    void Restore(QMenu* menu, bool stillOpen);
     // Whether an item shows before the menu is expanded: a command by its
     // use, a submenu when any of its items does.
     bool ShowsAtOnce(const QAction* action) const;

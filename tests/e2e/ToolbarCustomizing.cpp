@@ -290,17 +290,22 @@ TEST_F(ToolbarCustomizing, EverythingIsKeptAcrossARestart)
     EXPECT_EQ(save->shortcuts(), QList<QKeySequence>{QKeySequence(u"Ctrl+S"_s)});
 }
 
-TEST_F(ToolbarCustomizing, ADamagedArrangementGivesTheDefaultBarsToldOnce)
+TEST_F(ToolbarCustomizing, ADamagedArrangementOrKeyTableGivesTheDefaultsToldOnce)
 {
     const std::vector<int> standard = Ids(kStandard);
     window->close();
     window.reset();
-    QSettings(u"raze"_s, g_Edition->ProgramName()).setValue(u"Customization/Toolbars"_s, QByteArray("[{\"id\":129"));
+    QSettings profile(u"raze"_s, g_Edition->ProgramName());
+    profile.setValue(u"Customization/Toolbars"_s, QByteArray("[{\"id\":129"));
+    profile.setValue(u"Customization/Keys"_s, QByteArray(R"({"57603":["Ctrl+N"]})"));  // Ctrl+N twice
+    profile.sync();
+    prompter.ExpectTell(u"鍵盤的設置已損壞，已恢復默認按鍵。"_s);
     prompter.ExpectTell(u"工具欄的佈置已損壞，已恢復默認佈置。"_s);
     window = std::make_unique<MainWindow>();
     EXPECT_TRUE(prompter.Done());
     EXPECT_EQ(Ids(kStandard), standard);
     EXPECT_TRUE(window->Toolbars().Bar(kZoom));
+    EXPECT_EQ(window->ActionsOf(Cmd::FileNew).front()->shortcut(), QKeySequence(u"Ctrl+N"_s));
     // The next start finds nothing damaged and says nothing.
     window.reset();
     window = std::make_unique<MainWindow>();
