@@ -3,7 +3,7 @@
 // those the user has used; the others wait until the menu is expanded. With
 // full menus always on, every command shows.
 #include <set>
-#include <vector>
+#include <utility>
 
 class MenuUsage {
 public:
@@ -24,10 +24,6 @@ public:
 
     // Whether command id shows before its menu is expanded.
     bool ShowsAtOnce(int id) const;
-    // Of a menu's commands (0 for a separator, skipped), those that wait for
-    // the expansion. A menu of which nothing would show shows whole: none
-    // wait then.
-    std::vector<int> Waiting(const std::vector<int>& ids) const;
 
 private:
     std::set<int> basic_;
