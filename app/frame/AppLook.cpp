@@ -9,6 +9,9 @@
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+
+#include <memory>
 
 #include "app/AppGlobals.h"
 
@@ -60,11 +63,131 @@ QPalette PaletteOf(const Look& look, QStyle& style)
     return palette;
 }
 
-// The look's style with disabled icons drawn faint: the style's own grey
-// ramp keeps them as bright as enabled ones on a dark window.
-class FaintDisabledIcons : public QProxyStyle {
+
+// The colours of one look's bars, menus, dock titles and tabs: each a
+// gradient from its first colour to its second.
+struct LookColours {
+    const char* bar[2];
+    const char* barText;
+    const char* menu;
+    const char* menuText;
+    const char* highlight;
+    const char* highlightText;
+    const char* border;
+    const char* dockTitle[2];
+    const char* dockTitleText;
+    const char* tab;
+    const char* tabSelected;
+    const char* tabText;
+};
+
+// In look order, 210 to 218: the classic grey with its blue captions, Office
+// XP's pale bars and lilac selection, Windows XP's blue captions on beige,
+// Office 2003's blue bars, Visual Studio 2005's grey-blue, and the four
+// Office 2007 tints.
+const std::array<LookColours, 9> kColours = {{
+    {{"#D4D0C8", "#D4D0C8"}, "#000000", "#D4D0C8", "#000000", "#0A246A", "#FFFFFF", "#808080",
+     {"#0A246A", "#A6CAF0"}, "#FFFFFF", "#D4D0C8", "#FFFFFF", "#000000"},
+    {{"#F4F3EE", "#E8E6DA"}, "#000000", "#FCFCF9", "#000000", "#B6BDD2", "#000000", "#8A867A",
+     {"#DBD8D1", "#DBD8D1"}, "#000000", "#E8E6DA", "#FCFCF9", "#000000"},
+    {{"#F5F4EA", "#E3DFCB"}, "#000000", "#FFFFFF", "#000000", "#316AC5", "#FFFFFF", "#ACA899",
+     {"#0058EE", "#3A93FF"}, "#FFFFFF", "#F2F1E8", "#FFFFFF", "#000000"},
+    {{"#DDECFE", "#81A9E2"}, "#000000", "#F6F6F6", "#000000", "#FFEEC2", "#000000", "#002D96",
+     {"#C4DAFA", "#8DB2E3"}, "#000000", "#C4DAFA", "#FFFFFF", "#000000"},
+    {{"#FAFAFD", "#C4C3D3"}, "#000000", "#FBFAF7", "#000000", "#C1D2EE", "#000000", "#316AC5",
+     {"#E4E2DB", "#C8C6BD"}, "#000000", "#E9E8E3", "#FCFCFE", "#000000"},
+    {{"#E3EFFF", "#AFD2FF"}, "#15428B", "#FAFAFA", "#000000", "#FFE7A2", "#000000", "#6593CF",
+     {"#E4EFFF", "#A5C2E6"}, "#15428B", "#D1E3FA", "#FFFFFF", "#15428B"},
+    {{"#5E5E5E", "#353535"}, "#FFFFFF", "#F0F0F0", "#000000", "#FFD66E", "#000000", "#7C7C7C",
+     {"#7C7C7C", "#4B4B4B"}, "#FFFFFF", "#5C5C5C", "#8C8C8C", "#FFFFFF"},
+    {{"#F4F6FA", "#C9CED8"}, "#3B3B3B", "#F5F7FA", "#000000", "#FFE7A2", "#000000", "#A0A7B3",
+     {"#EEF1F6", "#B9C0CB"}, "#3B3B3B", "#DDE2EA", "#FFFFFF", "#3B3B3B"},
+    {{"#E6F5F4", "#A8D7D3"}, "#1E4E4A", "#F7FCFC", "#000000", "#FFE7A2", "#000000", "#6FB2AD",
+     {"#D6EFED", "#8CC7C2"}, "#1E4E4A", "#C9E6E3", "#FFFFFF", "#1E4E4A"},
+}};
+
+size_t LookIndex(int id) { return id >= 210 && id <= 218 ? size_t(id - 210) : size_t(kDefaultAppLook - 210); }
+
+QColor Colour(const char* name) { return QColor(QLatin1StringView(name)); }
+
+// A gradient over whatever rectangle the brush fills: down, or across.
+QBrush Gradient(const char* const (&colours)[2], bool across)
+{
+    QLinearGradient gradient(0, 0, across ? 1 : 0, across ? 0 : 1);
+    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+    gradient.setColorAt(0, Colour(colours[0]));
+    gradient.setColorAt(1, Colour(colours[1]));
+    return QBrush(gradient);
+}
+
+// The look's style: the base style's drawing of menus, menu bars, toolbars,
+// dock titles and tabs in the look's colours, and disabled icons drawn
+// faint (the style's own grey ramp keeps them as bright as enabled ones on
+// a dark window).
+class LookStyle : public QProxyStyle {
 public:
-    using QProxyStyle::QProxyStyle;
+    LookStyle(QStyle* base, const LookColours& colours) : QProxyStyle(base), c_(colours) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_PanelMenu || element == PE_FrameMenu) {
+            QStyleOption menu(*option);
+            MenuColours(menu.palette);
+            QProxyStyle::drawPrimitive(element, &menu, painter, widget);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        switch (element) {
+        case CE_MenuItem:
+        case CE_MenuEmptyArea:
+        case CE_MenuScroller:
+        case CE_MenuTearoff:
+            return DrawWith(element, option, painter, widget, [this](QPalette& palette) { MenuColours(palette); });
+        case CE_MenuBarEmptyArea:
+        case CE_MenuBarItem:
+            return DrawWith(element, option, painter, widget, [this](QPalette& palette) {
+                palette.setBrush(QPalette::Window, Colour(c_.bar[0]));
+                palette.setColor(QPalette::ButtonText, Colour(c_.barText));
+                palette.setColor(QPalette::WindowText, Colour(c_.barText));
+                palette.setColor(QPalette::Highlight, Colour(c_.highlight));
+                palette.setColor(QPalette::HighlightedText, Colour(c_.highlightText));
+            });
+        case CE_ToolBar:
+            // The base style shades the bar from its window colour.
+            painter->fillRect(option->rect, Gradient(c_.bar, false));
+            return DrawWith(element, option, painter, widget,
+                            [this](QPalette& palette) { palette.setColor(QPalette::Window, Colour(c_.bar[1])); });
+        case CE_DockWidgetTitle:
+            painter->fillRect(option->rect, Gradient(c_.dockTitle, true));
+            return DrawWith(element, option, painter, widget, [this](QPalette& palette) {
+                palette.setColor(QPalette::WindowText, Colour(c_.dockTitleText));
+            });
+        case CE_TabBarTabShape:
+            if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option)) {
+                painter->save();
+                painter->setPen(Colour(c_.border));
+                painter->setBrush(Colour(tab->state & State_Selected ? c_.tabSelected : c_.tab));
+                painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+                painter->restore();
+                return;
+            }
+            break;
+        case CE_TabBarTabLabel:
+            return DrawWith(element, option, painter, widget, [this](QPalette& palette) {
+                palette.setColor(QPalette::WindowText, Colour(c_.tabText));
+                palette.setColor(QPalette::ButtonText, Colour(c_.tabText));
+            });
+        default:
+            break;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
 
     QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const override
     {
@@ -79,20 +202,62 @@ public:
         painter.drawPixmap(0, 0, base);
         return faint;
     }
+
+private:
+    void MenuColours(QPalette& palette) const
+    {
+        // Menus draw on the base colour made 8% lighter: the look's colour
+        // comes out as given.
+        palette.setColor(QPalette::Base, Colour(c_.menu).darker(108));
+        palette.setColor(QPalette::Window, Colour(c_.menu));
+        palette.setColor(QPalette::Text, Colour(c_.menuText));
+        palette.setColor(QPalette::WindowText, Colour(c_.menuText));
+        palette.setColor(QPalette::ButtonText, Colour(c_.menuText));
+        palette.setColor(QPalette::Highlight, Colour(c_.highlight));
+        palette.setColor(QPalette::HighlightedText, Colour(c_.highlightText));
+        const QColor faint = Mixed(Colour(c_.menuText), Colour(c_.menu), kDisabledTextShare);
+        palette.setColor(QPalette::Disabled, QPalette::Text, faint);
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, faint);
+    }
+
+    // The base style's drawing with the option's palette recoloured.
+    template <class Recolour>
+    void DrawWith(ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget,
+                  Recolour recolour) const
+    {
+        std::unique_ptr<QStyleOption> copy = Copy(element, option);
+        recolour(copy->palette);
+        QProxyStyle::drawControl(element, copy.get(), painter, widget);
+    }
+
+    static std::unique_ptr<QStyleOption> Copy(ControlElement element, const QStyleOption* option)
+    {
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option))
+            return std::make_unique<QStyleOptionMenuItem>(*item);
+        if (const auto* dock = qstyleoption_cast<const QStyleOptionDockWidget*>(option))
+            return std::make_unique<QStyleOptionDockWidget>(*dock);
+        if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option))
+            return std::make_unique<QStyleOptionTab>(*tab);
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionToolBar*>(option))
+            return std::make_unique<QStyleOptionToolBar>(*bar);
+        (void)element;
+        return std::make_unique<QStyleOption>(*option);
+    }
+
+    LookColours c_;
 };
 
 }  // namespace
 
 void ApplyAppLook(int id)
 {
-    const size_t index = id >= 210 && id <= 218 ? size_t(id - 210) : size_t(kDefaultAppLook - 210);
-    const Look& look = kLooks[index];
+    const Look& look = kLooks[LookIndex(id)];
     QStyle* style = QStyleFactory::create(QString::fromLatin1(look.style));
     if (!style)
         style = QStyleFactory::create(QStringLiteral("Fusion"));
     if (!style)
         return;
     const QPalette palette = PaletteOf(look, *style);
-    QApplication::setStyle(new FaintDisabledIcons(style));  // the application takes it, and it the base
+    QApplication::setStyle(new LookStyle(style, kColours[LookIndex(id)]));  // the application takes it, and it the base
     QApplication::setPalette(palette);
 }

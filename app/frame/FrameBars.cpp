@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QWidgetAction>
 
 #include "app/AppGlobals.h"
 #include "app/commands/CommandIds.h"
@@ -22,24 +23,6 @@ namespace {
 using namespace Qt::StringLiterals;
 
 constexpr int kComboWidth = 80;
-
-// Standard images for the toolbar commands that have a fitting one; the
-// others show their short text.
-QIcon IconOf(int id, const QStyle& style)
-{
-    switch (id) {
-    case Cmd::FileNew:
-        return style.standardIcon(QStyle::SP_FileIcon);
-    case Cmd::OpenProject:
-        return style.standardIcon(QStyle::SP_DirOpenIcon);
-    case Cmd::SaveProject:
-        return style.standardIcon(QStyle::SP_DialogSaveButton);
-    case Cmd::About:
-        return style.standardIcon(QStyle::SP_MessageBoxInformation);
-    default:
-        return {};
-    }
-}
 
 int CommandIdOf(const QAction* action)
 {
@@ -80,7 +63,10 @@ QAction* MainWindow::MakeAction(int id, const QString& text, const QStringList& 
     action->setStatusTip(prompt.left(cut));
     if (cut >= 0)
         action->setToolTip(prompt.mid(cut + 1));
-    connect(action, &QAction::triggered, this, [this, id] { Dispatch(id); });
+    connect(action, &QAction::triggered, this, [this, id] {
+        menuUsage_.NoteUsed(id);
+        Dispatch(id);
+    });
     return action;
 }
 
@@ -126,7 +112,7 @@ QMenu* MainWindow::LookMenu()
     auto* menu = new QMenu(u"應用程序外觀(&A)"_s, this);
     auto* group = new QActionGroup(menu);
     for (const MenuItem& item : LookItems()) {
-        QAction* action = MakeAction(item.id, item.text, item.keys, item.prompt);
+        QAction* action = keyActions_[item.id] = MakeAction(item.id, item.text, item.keys, item.prompt);
         action->setCheckable(true);
         group->addAction(action);
         menu->addAction(action);
@@ -145,7 +131,7 @@ void MainWindow::BuildMenus()
             if (item.id == 0)
                 menu->addSeparator();
             else
-                menu->addAction(MakeAction(item.id, item.text, item.keys, item.prompt));
+                menu->addAction(keyActions_[item.id] = MakeAction(item.id, item.text, item.keys, item.prompt));
         }
         if (def.items.front().id == Cmd::DirectoryPane) {
             menu->addSeparator();
@@ -161,41 +147,41 @@ void MainWindow::BuildMenus()
             Dispatch(CommandIdOf(action));
     });
     for (const MenuItem& item : HiddenItems())
-        addAction(MakeAction(item.id, item.text, item.keys, item.prompt));
+        addAction(keyActions_[item.id] = MakeAction(item.id, item.text, item.keys, item.prompt));
+    PersonaliseMenus();
 }
 
 void MainWindow::BuildToolbars()
 {
-    auto* standard = addToolBar(u"標準"_s);
-    standard->setObjectName(u"StandardToolbar"_s);
-    for (int id : StandardToolbar()) {
-        if (!EditionHasCommand(id))
-            continue;
-        if (id == 0) {
-            standard->addSeparator();
-        } else if (id == Cmd::PageCombo) {
-            pageCombo_ = MakeCombo(standard, u"PageCombo"_s);
-            standard->addWidget(pageCombo_);
-        } else if (const MenuItem* item = FindMenuItem(id)) {
-            QAction* action = MakeAction(id, item->prompt.section(u'\n', 1), {}, item->prompt);
-            action->setIcon(IconOf(id, *style()));
-            standard->addAction(action);
-        }
-    }
-    auto* zoom = addToolBar(u"縮放"_s);
-    zoom->setObjectName(u"ZoomToolbar"_s);
-    for (int id : ZoomToolbar()) {
-        if (id == Cmd::ZoomCombo) {
-            zoomCombo_ = MakeCombo(zoom, u"ZoomCombo"_s);
-            zoomCombo_->addItems(ZoomEntries());
-            zoomCombo_->setCurrentIndex(g_ZoomIndex);
-            zoom->addWidget(zoomCombo_);
-        } else if (const MenuItem* item = FindMenuItem(id)) {
-            zoom->addAction(MakeAction(id, item->prompt.section(u'\n', 1), {}, item->prompt));
-        }
-    }
+    // The combos are one window each, moved from bar to bar as a whole.
+    pageCombo_ = MakeCombo(this, u"PageCombo"_s);
+    zoomCombo_ = MakeCombo(this, u"ZoomCombo"_s);
+    zoomCombo_->addItems(ZoomEntries());
+    zoomCombo_->setCurrentIndex(g_ZoomIndex);
+    pageComboAction_ = new QWidgetAction(this);
+    pageComboAction_->setDefaultWidget(pageCombo_);
+    zoomComboAction_ = new QWidgetAction(this);
+    zoomComboAction_->setDefaultWidget(zoomCombo_);
     connect(pageCombo_, &QComboBox::activated, this, [this] { Dispatch(Cmd::PageCombo); });
     connect(zoomCombo_, &QComboBox::activated, this, [this](int index) { SelectZoom(index); });
+    BuildCustomizableBars();
+}
+
+// A toolbar button of command id: the combos' own, else a new action with
+// the command's short text and image.
+QAction* MainWindow::MakeToolButton(int id)
+{
+    if (id == Cmd::PageCombo)
+        return pageComboAction_;
+    if (id == Cmd::ZoomCombo)
+        return zoomComboAction_;
+    const MenuItem* item = FindMenuItem(id);
+    const QString tip = item ? item->prompt.section(u'\n', 1) : QString();
+    QAction* action = MakeAction(id, tip.isEmpty() ? CommandText(id) : tip, {}, item ? item->prompt : QString());
+    action->setIcon(CommandIcon(id, *style()));
+    if (id >= Cmd::LookFirst && id <= Cmd::LookLast)
+        action->setCheckable(true);
+    return action;
 }
 
 void MainWindow::BuildStatusBar()

@@ -216,6 +216,7 @@ void MainWindow::SaveLayout()
     QSettings profile = Profile();
     profile.setValue(u"MainWindow/State"_s, saveState());
     profile.setValue(u"MainWindow/Geometry"_s, saveGeometry());
+    SaveCustomizing();
 }
 
 void MainWindow::RestoreLayout()

@@ -6,16 +6,25 @@
 // one update pass sets the actions' enabled and checked states. The window
 // answers the views' requests to the frame and asks the save questions
 // before it closes.
+#include <map>
 #include <vector>
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "app/FrameServices.h"
 #include "app/commands/CommandDispatcher.h"
 #include "app/frame/SaveQuestions.h"
 #include "app/settings/FrameSettings.h"
+#include "platform/KeyAssignments.h"
+#include "platform/MenuUsage.h"
+#include "platform/ToolbarArrangement.h"
 
 class CDlgFind;
+class CustomizeDialog;
+class PersonalMenus;
+class ToolbarCustomizer;
+class QWidgetAction;
 class CMFileView;
 class CollatorView;
 class TEditView;
@@ -87,6 +96,14 @@ public:
     void RefreshPageTree() override;
     void SetContentsTree(int shownPages) override;
 
+    // What the user made of the menus, toolbars and keys.
+    MenuUsage& Usage() { return menuUsage_; }
+    PersonalMenus& Personal() { return *personalMenus_; }
+    ToolbarCustomizer& Toolbars() { return *toolbars_; }
+    KeyAssignments& Keys() { return keys_; }
+    // The customise dialog (command 126), made when first asked for.
+    CustomizeDialog& OpenCustomizeDialog();
+
     TTextView& TextView() { return *textView_; }
     TEditView& EditView() { return *editView_; }
     CMFileView& FileView() { return *fileView_; }
@@ -129,12 +146,33 @@ private:
     void SetLook(int id);
     void SaveLayout();
     void RestoreLayout();
+    // The toolbars as the user arranged them (or their defaults), the
+    // personalised menus and the keys, each read from the profile.
+    void BuildCustomizableBars();
+    void PersonaliseMenus();
+    void BuildKeys();
+    void ApplyKeys();
+    QAction* MakeToolButton(int id);
+    // What a reset bar gets besides its buttons: its combo set up afresh.
+    void ResetBarCombos(int barId);
+    void LoadUserImages();
+    void SaveCustomizing();
 
     CollatorView* view_;
     CommandDispatcher commands_;
     QMenu* settingsMenu_ = nullptr;
     QComboBox* pageCombo_ = nullptr;
     QComboBox* zoomCombo_ = nullptr;
+    QWidgetAction* pageComboAction_ = nullptr;
+    QWidgetAction* zoomComboAction_ = nullptr;
+    MenuUsage menuUsage_;
+    PersonalMenus* personalMenus_ = nullptr;
+    ToolbarArrangement arrangement_;
+    ToolbarCustomizer* toolbars_ = nullptr;
+    KeyAssignments keys_;
+    // The actions that carry each command's keys: its menu item or key.
+    std::map<int, QAction*> keyActions_;
+    QPointer<CustomizeDialog> customizeDialog_;
     std::vector<QLabel*> statusPanes_;
     QDockWidget* directoryDock_ = nullptr;
     QDockWidget* editDock_ = nullptr;

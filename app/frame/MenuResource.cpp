@@ -1,5 +1,8 @@
 #include "app/frame/MenuResource.h"
 
+#include <QRegularExpression>
+#include <QStyle>
+
 #include "app/commands/CommandIds.h"
 #include "foundation/Edition.h"
 #include "foundation/FoundationGlobals.h"
@@ -135,3 +138,41 @@ const QStringList& ZoomEntries()
                                         u"300%"_s, u"400%"_s, u"適合寬度"_s, u"適合高度"_s, u"適合頁面"_s};
     return entries;
 }
+
+QString CustomizeText() { return u"自定义..."_s; }
+
+const std::vector<int>& BasicCommands()
+{
+    static const std::vector<int> ids = {57600, 40022, 40024, 32825, 40075, 40104, 40105, 57636, 40096,
+                                         57607, 57606, 57609, 57665, 700,   57664, 59393, 59392};
+    return ids;
+}
+
+QString CommandText(int id)
+{
+    const MenuItem* item = FindMenuItem(id);
+    for (const MenuItem& look : LookItems())
+        if (look.id == id)
+            item = &look;
+    if (!item)
+        return {};
+    static const QRegularExpression mnemonic(u"\\(&.\\)"_s);
+    return QString(item->text).remove(mnemonic).remove(u'&');
+}
+
+QIcon CommandIcon(int id, const QStyle& style)
+{
+    switch (id) {
+    case Cmd::FileNew:
+        return style.standardIcon(QStyle::SP_FileIcon);
+    case Cmd::OpenProject:
+        return style.standardIcon(QStyle::SP_DirOpenIcon);
+    case Cmd::SaveProject:
+        return style.standardIcon(QStyle::SP_DialogSaveButton);
+    case Cmd::About:
+        return style.standardIcon(QStyle::SP_MessageBoxInformation);
+    default:
+        return {};
+    }
+}
+

@@ -3,8 +3,11 @@
 // command id, text, keys and prompt ("status-bar text\ntooltip").
 #include <vector>
 
+#include <QIcon>
 #include <QString>
 #include <QStringList>
+
+class QStyle;
 
 struct MenuItem {
     int id = 0;  // 0: a separator
@@ -36,6 +39,20 @@ const MenuItem* FindMenuItem(int id);
 // at their ids 509 and 32862.
 const std::vector<int>& StandardToolbar();
 const std::vector<int>& ZoomToolbar();
+
+// The customise command of every toolbar's customise button, and its text.
+inline constexpr int kCustomizeCommand = 126;
+QString CustomizeText();
+// The basic commands of the personalised menus: shown before a menu is
+// expanded, used or not.
+const std::vector<int>& BasicCommands();
+// The text of a command as the customise dialog lists it (a menu's, a
+// look's or a key's); empty for an unknown id.
+QString CommandText(int id);
+
+// The style's standard image of the toolbar commands that have a fitting
+// one; none for the others (they show their short text).
+QIcon CommandIcon(int id, const QStyle& style);
 
 // The zoom combo's entries in table order.
 const QStringList& ZoomEntries();

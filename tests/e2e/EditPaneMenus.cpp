@@ -14,6 +14,7 @@
 #include "app/commands/CommandIds.h"
 #include "app/commands/ContextMenus.h"
 #include "app/files/TypesetFile.h"
+#include "app/frame/PersonalMenus.h"
 #include "app/panes/EditViewToolBar.h"
 #include "app/navigation/VolumeNavigation.h"
 #include "app/panes/EditView.h"
@@ -165,6 +166,10 @@ TEST_F(EditPaneMenus, TheSealCommandFromItsMenuChangesNothing)
     QTest::keyClick(&window->View(), Qt::Key_E, Qt::AltModifier);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_TRUE(menu);
+    // The menu shows its basic commands first; its expand item, the rest.
+    QAction* expand = window->Personal().ExpandItem(menu);
+    ASSERT_TRUE(expand);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(expand).center());
     QAction* seal = nullptr;
     for (QAction* action : menu->actions())
         if (action->text() == u"當前頁增加印章"_s)

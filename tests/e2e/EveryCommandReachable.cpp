@@ -54,6 +54,8 @@ const Rule kRules[] = {
     {Cmd::LookFirst, "1111"},        {Cmd::LookLast, "1111"},        {Cmd::AddCentreText, "0011"},
     {Cmd::DeleteCentreText, "0000"}, {Cmd::SortAlphabetic, "1111"},  {Cmd::SortByType, "1111"},
     {Cmd::SortByAccess, "1111"},     {Cmd::GroupByType, "1111"},
+    // Every toolbar's customise button.
+    {kCustomizeCommand, "1111"},
     // The text pane's toolbar.
     {TTextView::ShowAllToggle, "1111"}, {TTextView::Save, "1111"},       {TTextView::Undo, "0000"},
     {TTextView::Redo, "0000"},          {TTextView::Typeset, "1111"},    {TTextView::PreviousPage, "0000"},
