@@ -9,14 +9,11 @@
 
 #include <QString>
 
-#include "editions/horizontal/HorizontalEdition.h"
+#include "bench/BenchEditions.h"
+#include "bench/WholeTypesetter.h"
 #include "foundation/FoundationGlobals.h"
-#include "foundation/params/Style.h"
 #include "typeset/TypesetGlobals.h"
 #include "typeset/pages/PageRecord.h"
-#include "typeset/typesetter/Typesetter.h"
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -33,16 +30,7 @@ void Stretches(benchmark::State& state, QStringView stretch, const Edition& edit
     g_TextLines = {line};
     int64_t pages = 0;
     for (auto _ : state) {
-        TParaSet set;
-        TStyle* style = set.styles.AddNew();
-        style->NAME = u"para0"_s;
-        // The mode in which a sentence end's room depends on what follows.
-        style->BIAO_DIAN.BIAODIAN_TYPE = TBiaoDianType::ZHINENG;
-        TPageTable table;
-        TTypesetter typesetter;
-        g_LoadingText = false;
-        TypesetPages(set, table, typesetter);
-        pages = table.pages.Size();
+        TypesetTextLines([&](const TPageTable& table) { pages = table.pages.Size(); });
         benchmark::DoNotOptimize(pages);
         ResetTypesetGlobals();
         ResetFoundationGlobals();
@@ -53,10 +41,6 @@ void Stretches(benchmark::State& state, QStringView stretch, const Edition& edit
     state.counters["pages"] = double(pages);
     InstallEdition(previous);
 }
-
-const WoodblockEdition kWoodblock;
-const VerticalEdition kVertical;
-const HorizontalEdition kHorizontal;
 
 }  // namespace
 

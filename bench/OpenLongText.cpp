@@ -22,7 +22,7 @@
 #include <QTemporaryDir>
 
 #include "app/commands/CommandIds.h"
-#include "bench/BookFolderMaking.h"
+#include "bench/BenchEditions.h"
 #include "bench/BookWindow.h"
 #include "bench/GeneratedText.h"
 #include "bench/QtBenchMain.h"

@@ -9,24 +9,17 @@
 // so on).
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include "bench/BookFolderMaking.h"
 #include "bench/GeneratedText.h"
+#include "bench/KeptPdf.h"
 #include "bench/QtBenchMain.h"
-#include "app/AppGlobals.h"
-#include "app/commands/CommandIds.h"
-#include "app/frame/MainWindow.h"
 #include "app/navigation/VolumeNavigation.h"
 #include "app/printing/BookPrinting.h"
 #include "app/view/CollatorView.h"
-#include "foundation/FoundationGlobals.h"
-#include "render/RenderGlobals.h"
 #include "render/pipeline/ShownPages.h"
 #include "typeset/TypesetGlobals.h"
 #include "typeset/book/Book.h"
@@ -58,58 +51,31 @@ void PdfPerVolume(benchmark::State& state)
 {
     const int32_t volumes = int32_t(state.range(0));
     const int64_t characters = state.range(1);
-    const Edition* previousEdition = InstallEdition(kEditions[state.range(2)]);
-    QTemporaryDir dir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-    QDir(dir.path()).mkdir(u"書"_s);
-    FolderChooser chooser;
-    chooser.folder = dir.filePath(u"書"_s);
-    uint32_t seed = 3;
-    for (int32_t v = 0; v < volumes; ++v)
-        WriteClassicalText(chooser.folder + u"/v%1.txt"_s.arg(v, 4, 10, QChar(u'0')), u"卷%1"_s.arg(v + 1), characters,
-                           seed);
-    QuietPrompter prompter;
-    Chooser* previousChooser = InstallChooser(&chooser);
-    Prompter* previousPrompter = InstallPrompter(&prompter);
-    {
-        MainWindow window;
-        window.resize(1200, 900);
-        window.Dispatch(Cmd::MakeTypeset);
-        CollatorView& view = window.View();
-        if (!g_CurrentBook || g_CurrentBook->volumes.Size() != volumes) {
-            state.SkipWithError("the book was not generated");
-        } else {
-            int32_t textPages = 0;
-            for (auto _ : state) {
-                textPages = 0;
-                for (int32_t v = 0; v < volumes; ++v) {
-                    if (PrintVolume(view, v, dir.filePath(u"v%1.pdf"_s.arg(v))) <= 0)
-                        state.SkipWithError("a volume printed nothing");
-                    textPages += g_PageTable.pages.Size();
-                }
-            }
-            double bytes = 0;
-            for (int32_t v = 0; v < volumes; ++v)
-                bytes += double(QFileInfo(dir.filePath(u"v%1.pdf"_s.arg(v))).size());
-            state.counters["pages"] = textPages;
-            state.counters["s_per_pdf"] = benchmark::Counter(
-                double(volumes), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-            state.counters["KB_per_pdf"] = bytes / volumes / 1024.0;
-            state.counters["faces"] = EmbeddedFaces(dir.filePath(u"v0.pdf"_s));
-            const QString keep = qEnvironmentVariable("VELLUMOR_BENCH_PDF_DIR");
-            if (!keep.isEmpty()) {
-                const QString kept = keep + u"/volume-%1.pdf"_s.arg(state.range(2));
-                QFile::remove(kept);
-                QFile::copy(dir.filePath(u"v0.pdf"_s), kept);
-            }
+    MadeBook book(kEditions[state.range(2)], volumes, [&](const QString& path, int32_t v, uint32_t& seed) {
+        WriteClassicalText(path, u"卷%1"_s.arg(v + 1), characters, seed);
+    });
+    if (!book.Made()) {
+        state.SkipWithError("the book was not generated");
+        return;
+    }
+    int32_t textPages = 0;
+    for (auto _ : state) {
+        textPages = 0;
+        for (int32_t v = 0; v < volumes; ++v) {
+            if (PrintVolume(book.View(), v, book.FilePath(u"v%1.pdf"_s.arg(v))) <= 0)
+                state.SkipWithError("a volume printed nothing");
+            textPages += g_PageTable.pages.Size();
         }
     }
-    ResetAppGlobals();
-    ResetRenderGlobals();
-    ResetTypesetGlobals();
-    InstallPrompter(previousPrompter);
-    InstallChooser(previousChooser);
-    InstallEdition(previousEdition);
+    double bytes = 0;
+    for (int32_t v = 0; v < volumes; ++v)
+        bytes += double(QFileInfo(book.FilePath(u"v%1.pdf"_s.arg(v))).size());
+    state.counters["pages"] = textPages;
+    state.counters["s_per_pdf"] = benchmark::Counter(
+        double(volumes), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["KB_per_pdf"] = bytes / volumes / 1024.0;
+    state.counters["faces"] = EmbeddedFaces(book.FilePath(u"v0.pdf"_s));
+    KeepPdf(book.FilePath(u"v0.pdf"_s), u"volume-%1.pdf"_s.arg(state.range(2)));
 }
 BENCHMARK(PdfPerVolume)
     ->ArgNames({"volumes", "chars", "edition"})

@@ -8,22 +8,16 @@
 // compare its pages between builds.
 #include <benchmark/benchmark.h>
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include "QtBenchMain.h"
 #include "bench/BookFolderMaking.h"
-#include "app/AppGlobals.h"
-#include "app/commands/CommandIds.h"
-#include "app/frame/MainWindow.h"
+#include "bench/KeptPdf.h"
 #include "app/navigation/VolumeNavigation.h"
 #include "app/printing/BookPrinting.h"
 #include "app/view/CollatorView.h"
-#include "foundation/FoundationGlobals.h"
-#include "render/RenderGlobals.h"
 #include "render/pipeline/ShownPages.h"
 #include "render/printing/PrintCycle.h"
 #include "typeset/TypesetGlobals.h"
@@ -61,58 +55,31 @@ void WriteVolume(const QString& path, int32_t volume, uint32_t& seed)
 
 void PrintEveryVolume(benchmark::State& state)
 {
-    const Edition* previousEdition = InstallEdition(kEditions[state.range(0)]);
-    QTemporaryDir dir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-    QDir(dir.path()).mkdir(u"書"_s);
-    FolderChooser chooser;
-    chooser.folder = dir.filePath(u"書"_s);
-    uint32_t seed = 3;
-    for (int32_t v = 0; v < kVolumes; ++v)
-        WriteVolume(chooser.folder + u"/v%1.txt"_s.arg(v, 4, 10, QChar(u'0')), v, seed);
-    QuietPrompter prompter;
-    Chooser* previousChooser = InstallChooser(&chooser);
-    Prompter* previousPrompter = InstallPrompter(&prompter);
-    {
-        MainWindow window;
-        window.resize(1200, 900);
-        window.Dispatch(Cmd::MakeTypeset);
-        CollatorView& view = window.View();
-        if (!g_CurrentBook || g_CurrentBook->volumes.Size() != kVolumes) {
-            state.SkipWithError("the book was not generated");
-        } else {
-            const QString pdfPath = dir.filePath(u"book.pdf"_s);
-            int32_t printed = 0;
-            int32_t textPages = 0;
-            for (auto _ : state) {
-                QPdfWriter pdf(pdfPath);
-                PreparePdfWriter(pdf);
-                PrintJob job(view.Renderer(), pdf, g_PrintMargins);
-                printed = textPages = 0;
-                for (int32_t v = 0; v < kVolumes; ++v) {
-                    GoToVolumePage(v, view.Data, g_CurrentBook, 0);
-                    printed += job.PrintUnits(1, GetShownPageCount());
-                    textPages += g_PageTable.pages.Size();
-                }
-            }
-            state.counters["sheets/s"] = benchmark::Counter(printed, benchmark::Counter::kIsIterationInvariantRate);
-            state.counters["pages/s"] = benchmark::Counter(textPages, benchmark::Counter::kIsIterationInvariantRate);
-            state.counters["pages_per_volume"] = double(textPages) / kVolumes;
-            state.counters["pdf_MB"] = double(QFileInfo(pdfPath).size()) / (1024.0 * 1024.0);
-            const QString keep = qEnvironmentVariable("VELLUMOR_BENCH_PDF_DIR");
-            if (!keep.isEmpty()) {
-                const QString kept = keep + u"/book-%1.pdf"_s.arg(state.range(0));
-                QFile::remove(kept);
-                QFile::copy(pdfPath, kept);
-            }
+    MadeBook book(kEditions[state.range(0)], kVolumes, WriteVolume);
+    if (!book.Made()) {
+        state.SkipWithError("the book was not generated");
+        return;
+    }
+    CollatorView& view = book.View();
+    const QString pdfPath = book.FilePath(u"book.pdf"_s);
+    int32_t printed = 0;
+    int32_t textPages = 0;
+    for (auto _ : state) {
+        QPdfWriter pdf(pdfPath);
+        PreparePdfWriter(pdf);
+        PrintJob job(view.Renderer(), pdf, g_PrintMargins);
+        printed = textPages = 0;
+        for (int32_t v = 0; v < kVolumes; ++v) {
+            GoToVolumePage(v, view.Data, g_CurrentBook, 0);
+            printed += job.PrintUnits(1, GetShownPageCount());
+            textPages += g_PageTable.pages.Size();
         }
     }
-    ResetAppGlobals();
-    ResetRenderGlobals();
-    ResetTypesetGlobals();
-    InstallPrompter(previousPrompter);
-    InstallChooser(previousChooser);
-    InstallEdition(previousEdition);
+    state.counters["sheets/s"] = benchmark::Counter(printed, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["pages/s"] = benchmark::Counter(textPages, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["pages_per_volume"] = double(textPages) / kVolumes;
+    state.counters["pdf_MB"] = double(QFileInfo(pdfPath).size()) / (1024.0 * 1024.0);
+    KeepPdf(pdfPath, u"book-%1.pdf"_s.arg(state.range(0)));
 }
 BENCHMARK(PrintEveryVolume)
     ->ArgName("edition")

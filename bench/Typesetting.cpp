@@ -16,16 +16,14 @@
 
 #include <QString>
 
-#include "editions/horizontal/HorizontalEdition.h"
+#include "bench/BenchEditions.h"
+#include "bench/WholeTypesetter.h"
 #include "foundation/FoundationGlobals.h"
 #include "foundation/params/Style.h"
 #include "tests/typeset/GeneratedLines.h"
 #include "tests/typeset/PlainLineRun.h"
 #include "typeset/TypesetGlobals.h"
 #include "typeset/pages/PageRecord.h"
-#include "typeset/typesetter/Typesetter.h"
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -106,22 +104,6 @@ int64_t PageTextBytes(const TPageTable& table)
     return bytes;
 }
 
-// g_TextLines through the whole typesetter under one ZHINENG style; the
-// table is handed to take before it goes.
-template <class Take>
-void TypesetTextLines(Take take)
-{
-    TParaSet set;
-    TStyle* style = set.styles.AddNew();
-    style->NAME = u"para0"_s;
-    style->BIAO_DIAN.BIAODIAN_TYPE = TBiaoDianType::ZHINENG;
-    TPageTable table;
-    TTypesetter typesetter;
-    g_LoadingText = false;
-    TypesetPages(set, table, typesetter);
-    take(table);
-}
-
 // The whole typesetter under the edition's rules and its default style.
 void TypesetWholeText(benchmark::State& state, const Edition& edition)
 {
@@ -175,10 +157,6 @@ void TypesetLongLine(benchmark::State& state)
     state.counters["characters"] = double(shown);
     state.counters["pages"] = double(pages);
 }
-
-const WoodblockEdition kWoodblock;
-const VerticalEdition kVertical;
-const HorizontalEdition kHorizontal;
 
 }  // namespace
 

@@ -18,8 +18,7 @@
 #include "render/PageRenderer.h"
 #include "render/RenderGlobals.h"
 #include "render/pipeline/ShownPages.h"
-#include "support/Editions.h"
-#include "support/MainWindowFixture.h"
+#include "support/EditionWindowFixture.h"
 #include "typeset/pages/PageRecord.h"
 
 using namespace Qt::StringLiterals;
@@ -131,22 +130,7 @@ QString DocumentText(const QString& pdf)
     return text;
 }
 
-class PrintedText : public MainWindowFixture, public ::testing::WithParamInterface<EditionKind> {
-protected:
-    void SetUp() override
-    {
-        previous_ = InstallEdition(&EditionFor(GetParam()));
-        MainWindowFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        MainWindowFixture::TearDown();
-        InstallEdition(previous_);
-    }
-
-private:
-    const Edition* previous_ = nullptr;
-};
+class PrintedText : public EditionWindowFixture {};
 
 }  // namespace
 
@@ -184,9 +168,7 @@ TEST_P(PrintedText, EveryMarkOfASampleIsPrinted)
     int32_t checked = 0;
     for (const char* name : {"sample.txt", "vertical.txt", "horizontal.txt"}) {
         SCOPED_TRACE(name);
-        // A fresh window each time: the text before asks no save question.
-        TearDown();
-        SetUp();
+        FreshWindow();
         ASSERT_TRUE(window->OpenText(QStringLiteral(VELLUMOR_SAMPLES "/") + QString::fromLatin1(name)));
         const TBiaoDianType mode = PageRenderer::PunctuationMode();
         if (mode != TBiaoDianType::PUTONG && mode != TBiaoDianType::ZHINENG)
@@ -241,6 +223,4 @@ TEST_P(PrintedText, MarksPulledOntoAFullColumnArePrinted)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllEditions, PrintedText,
-                         ::testing::Values(EditionKind::Woodblock, EditionKind::Vertical, EditionKind::Horizontal),
-                         EditionName);
+VELLUMOR_ALL_EDITIONS(PrintedText);

@@ -22,8 +22,7 @@
 #include "render/PageRenderer.h"
 #include "render/pipeline/PagePipeline.h"
 #include "render/pipeline/ShownPages.h"
-#include "support/Editions.h"
-#include "support/MainWindowFixture.h"
+#include "support/EditionWindowFixture.h"
 #include "typeset/TypesetGlobals.h"
 #include "typeset/pages/PageRecord.h"
 
@@ -139,22 +138,7 @@ std::string Listed(const Counts& counts)
     return list;
 }
 
-class PrintedTextEveryMode : public MainWindowFixture, public ::testing::WithParamInterface<EditionKind> {
-protected:
-    void SetUp() override
-    {
-        previous_ = InstallEdition(&EditionFor(GetParam()));
-        MainWindowFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        MainWindowFixture::TearDown();
-        InstallEdition(previous_);
-    }
-
-private:
-    const Edition* previous_ = nullptr;
-};
+class PrintedTextEveryMode : public EditionWindowFixture {};
 
 }  // namespace
 
@@ -168,9 +152,7 @@ TEST_P(PrintedTextEveryMode, EveryCharacterAndMarkDrawn)
         const QString source = QString::fromUtf8(sample.readAll()) + u"\n"_s + kBeyondTheBasicPlane;
         for (const TBiaoDianType mode : modes) {
             SCOPED_TRACE(std::string(name) + " mode " + std::to_string(int(mode)));
-            // A fresh window each time: the text before asks no save question.
-            TearDown();
-            SetUp();
+            FreshWindow();
             ASSERT_TRUE(window->OpenText(WriteText(QString::fromLatin1(name), source)));
             for (TStyle& style : g_CurrentParaSet->styles)
                 style.BIAO_DIAN.BIAODIAN_TYPE = mode;
@@ -201,6 +183,4 @@ TEST_P(PrintedTextEveryMode, EveryCharacterAndMarkDrawn)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllEditions, PrintedTextEveryMode,
-                         ::testing::Values(EditionKind::Woodblock, EditionKind::Vertical, EditionKind::Horizontal),
-                         EditionName);
+VELLUMOR_ALL_EDITIONS(PrintedTextEveryMode);
