@@ -92,6 +92,21 @@ HalfCellBack BackAfter(TBiaoDianType mode, const TFontStyle& font, const std::ve
     return markNext ? HalfCellBack{font.WORD_WIDTH / 2, false} : HalfCellBack{0, true};
 }
 
+// A mark's cell (pixels) held within its body line on the page: ink the
+// face keeps far from where the mode's reference keeps it stays on it.
+MarkRoom KeptInLine(const PageRenderer& view, const WinRect& cell)
+{
+    MarkRoom room(cell);
+    if (view.LineKind != LineKinds::Body)
+        return room;
+    const int32_t end = CurrentDrawing().RoomEnd(view);
+    if (view.RoomStart != INT32_MIN)
+        room.column.left = view.RoomStart / 100;
+    if (end != INT32_MAX)
+        room.column.right = std::max(end / 100, room.column.left);
+    return room;
+}
+
 // In 句讀 and 句點 a stop or pause takes no cell: it is drawn at half size
 // in the foot of the previous character's cell, whose glyph stood at
 // (x, y), below that character's ink and within the line, so that it
@@ -176,8 +191,12 @@ QPoint HorizontalDrawing::PlaceGlyphs(PageRenderer& view, Dc& dc, QStringView te
         view.LastPitch = 0;
 
         if (!picture && IsJuDouMode(mode) && IsStopOrPause(glyph)) {
-            const int32_t cellLeft = Sum(x, -int64_t(pitch));
-            const WinRect room{cellLeft / 100, y / 100, x / 100, (y + lineSize) / 100};
+            // A stop that begins its line has no cell before it on the
+            // page: it takes the foot of the line's first.
+            int32_t cellLeft = Sum(x, -int64_t(pitch));
+            if (view.LineKind == LineKinds::Body && view.RoomStart != INT32_MIN && cellLeft < view.RoomStart)
+                cellLeft = view.RoomStart;
+            const WinRect room{cellLeft / 100, y / 100, std::max(x, cellLeft) / 100, (y + lineSize) / 100};
             WinRect below = room;
             if (!previous.isEmpty()) {
                 const WinRect ink = dc.GetInkBox(previous);
@@ -201,8 +220,8 @@ QPoint HorizontalDrawing::PlaceGlyphs(PageRenderer& view, Dc& dc, QStringView te
                 if (!ink.IsEmpty())
                     cell.right = std::min(cell.right, (end + align.x()) / 100 + ink.left);
             }
-            MoveTo(placed, PlaceMarkByInk(dc, glyph, EmAt(font, x + ox + align.x(), y + align.y()), cell,
-                                          MarkFlow::Line));
+            MoveTo(placed, PlaceMarkByInk(dc, glyph, EmAt(font, x + ox + align.x(), y + align.y()),
+                                          KeptInLine(view, cell), MarkFlow::Line));
             // A face whose mark is wider than the half cell: the next
             // character steps back only as far as the mark's ink lets it.
             const int32_t over = InkRight(dc, glyph, QPoint(placed.x, placed.y), cell.right) - cell.right;

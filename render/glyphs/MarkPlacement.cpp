@@ -79,7 +79,7 @@ WinRect MovedInto(WinRect box, const WinRect& room)
     return {box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
 }
 
-std::optional<QPoint> PlaceMarkByInk(Dc& dc, QStringView glyph, const EmSquare& em, const WinRect& room,
+std::optional<QPoint> PlaceMarkByInk(Dc& dc, QStringView glyph, const EmSquare& em, const MarkRoom& room,
                                      MarkFlow flow)
 {
     const std::optional<WinRect> reference = ReferenceInk(glyph, flow);
@@ -93,12 +93,13 @@ std::optional<QPoint> PlaceMarkByInk(Dc& dc, QStringView glyph, const EmSquare& 
     const double wantY = (em.top + Scaled(reference->top + reference->bottom, em.height) / 2.0) / 100.0;
     const int32_t x = int32_t(std::lround(wantX - (ink.left + ink.right) / 2.0));
     const int32_t y = int32_t(std::lround(wantY - (ink.top + ink.bottom) / 2.0));
-    const WinRect placed = MovedInto({x + ink.left, y + ink.top, x + ink.right, y + ink.bottom}, room);
+    const WinRect placed =
+        MovedInto(MovedInto({x + ink.left, y + ink.top, x + ink.right, y + ink.bottom}, room.cell), room.column);
     return QPoint(placed.left - ink.left, placed.top - ink.top);
 }
 
 std::optional<QPoint> PlaceMarkInFont(Dc& dc, const DcFont& font, QStringView glyph, const EmSquare& em,
-                                      const WinRect& room, MarkFlow flow)
+                                      const MarkRoom& room, MarkFlow flow)
 {
     const DcFont old = dc.SelectFont(font);
     const std::optional<QPoint> at = PlaceMarkByInk(dc, glyph, em, room, flow);

@@ -13,17 +13,30 @@
 #include "render/RenderEdition.h"
 #include "render/batches/GlyphBatch.h"
 #include "render/glyphs/GlyphText.h"
+#include "render/interpreter/CentreNoteTags.h"
 #include "render/interpreter/DroppedMarks.h"
+#include "foundation/text/TagUtils.h"
+#include "typeset/columns/ColumnStrings.h"
+#include "typeset/markup/MarkupTags.h"
 
 namespace {
 
-// The glyphs of a piece that take a place, and how many marks end it.
+namespace In = MarkupTagsInternal;
+
+// The glyphs of a piece that take a place one after another along its
+// column (of a double-line note, those of its longer half), and how many
+// marks end the longest walk.
 struct PieceGlyphs {
     int32_t count = 0;
     int32_t trailingMarks = 0;
+
+    PieceGlyphs Then(const PieceGlyphs& next) const
+    {
+        return {count + next.count, next.count > 0 ? next.trailingMarks : trailingMarks};
+    }
 };
 
-PieceGlyphs CountPieceGlyphs(QStringView text)
+PieceGlyphs CountRunGlyphs(QStringView text)
 {
     PieceGlyphs piece;
     for (const QString& glyph : SplitGlyphs(KeepGlyphTagsOnly(text))) {
@@ -33,6 +46,29 @@ PieceGlyphs CountPieceGlyphs(QStringView text)
         const bool mark = glyph.size() == 1 && IsPunctMark(glyph[0].unicode());
         piece.trailingMarks = mark ? piece.trailingMarks + 1 : 0;
     }
+    return piece;
+}
+
+// Both halves of a note start level: the note is as long as its longer
+// half, and the glyphs of that half are the ones a tightening must bring in.
+PieceGlyphs CountNoteGlyphs(QStringView note)
+{
+    if (!note.contains(In::RightLineOpen) && !note.contains(In::LeftLineOpen))
+        return CountRunGlyphs(note);
+    const PieceGlyphs right = CountRunGlyphs(ExtractBetweenMarkers(In::RightLineOpen, note, In::RightLineClose));
+    const PieceGlyphs left = CountRunGlyphs(ExtractBetweenMarkers(In::LeftLineOpen, note, In::LeftLineClose));
+    const auto longer = [](const PieceGlyphs& a, const PieceGlyphs& b) {
+        return std::tie(a.count, a.trailingMarks) < std::tie(b.count, b.trailingMarks);
+    };
+    return std::max(right, left, longer);
+}
+
+PieceGlyphs CountPieceGlyphs(QStringView text)
+{
+    PieceGlyphs piece;
+    for (const TZwSpan& segment : SplitZwSpans(CentreNotesAsColumnNotes(text)))
+        piece = piece.Then(segment.kind == TZwSpan::Note ? CountNoteGlyphs(segment.text)
+                                                         : CountRunGlyphs(segment.text));
     return piece;
 }
 

@@ -100,10 +100,18 @@ using CharCounts = std::map<char16_t, int32_t>;
 // The vertical editions switch title side lines at these and draw nothing.
 bool IsTitleSwitch(char16_t c) { return c == u'︽' || c == u'︾' || c == u'︿' || c == u'﹀'; }
 
-bool DrawsMarks()
+// The marks the punctuation mode draws: every one in the full modes, the
+// stops and pauses the text's marks become in the reading-mark modes.
+QString MarksAsDrawn(QString text, TBiaoDianType mode)
 {
-    const TBiaoDianType mode = PageRenderer::PunctuationMode();
-    return mode == TBiaoDianType::PUTONG || mode == TBiaoDianType::ZHINENG;
+    QString reduced;
+    switch (mode) {
+    case TBiaoDianType::JUDOU: ToJuDou(reduced, text); return reduced;
+    case TBiaoDianType::JUDIAN: ToJuDian(reduced, text); return reduced;
+    case TBiaoDianType::PUTONG:
+    case TBiaoDianType::ZHINENG: return text;
+    default: return StripPunctuation(text);
+    }
 }
 
 // 【 and 】 open and close tags, or stand as text where no tag may: the
@@ -123,10 +131,10 @@ bool HoldsLoneSurrogate(const QString& text)
     return false;
 }
 
-void CountDrawable(QStringView text, bool marks, CharCounts& counts)
+void CountDrawable(QStringView text, CharCounts& counts)
 {
     for (const QChar c : text)
-        if (IsHan(c.unicode()) || (marks && IsPunctMark(c.unicode()) && !IsTagBracket(c.unicode())))
+        if (IsHan(c.unicode()) || (IsPunctMark(c.unicode()) && !IsTagBracket(c.unicode())))
             ++counts[c.unicode()];
 }
 
@@ -157,7 +165,7 @@ bool FontsFitTheirCells(const TStyle& style)
 
 // The characters of a text (its 【…】 tags left out) that the columns draw,
 // in the forms they are drawn in.
-CharCounts TextCharacters(const QString& text, bool marks)
+CharCounts TextCharacters(const QString& text, TBiaoDianType mode)
 {
     QString kept;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -180,7 +188,7 @@ CharCounts TextCharacters(const QString& text, bool marks)
         kept = drawn;
     }
     CharCounts counts;
-    CountDrawable(kept, marks, counts);
+    CountDrawable(MarksAsDrawn(kept, mode), counts);
     return counts;
 }
 
@@ -227,7 +235,7 @@ bool Whole(RecordingDc& dc, const DcCall& call, const WinRect& sheet, InkBoxes& 
 // The body glyphs of one drawn unit that the Dc shows whole inside the page;
 // the first that it does not, with where it was set, to name in a fault.
 void CountBodyGlyphs(RecordingDc& dc, const WinRect& page, int32_t shownPage, const std::vector<TGlyph>& body,
-                     bool marks, CharCounts& drawn, QString& firstPartial)
+                     CharCounts& drawn, QString& firstPartial)
 {
     std::multimap<std::tuple<QString, int32_t, int32_t>, const DcCall*> shown;
     InkBoxes known;
@@ -239,7 +247,7 @@ void CountBodyGlyphs(RecordingDc& dc, const WinRect& page, int32_t shownPage, co
         if (it == shown.end())
             continue;
         CharCounts counted;
-        CountDrawable(glyph.text, marks, counted);
+        CountDrawable(glyph.text, counted);
         if (Whole(dc, *it->second, page, known)) {
             for (const auto& [c, n] : counted)
                 drawn[c] += n;
@@ -343,6 +351,13 @@ struct InputBytes {
 
 }  // namespace
 
+TBiaoDianType PunctuationModeOf(uint8_t flags, TBiaoDianType editionDefault)
+{
+    constexpr int kModes = int(TBiaoDianType::ZHINENG) + 1;
+    const int standard = std::clamp(int(editionDefault), 0, kModes - 1);
+    return TBiaoDianType((standard + (flags >> 4)) % kModes);
+}
+
 bool ReadPipelineInput(const QByteArray& input, TParaSet& set, QString& text, bool& twoPage)
 {
     InputBytes in{input};
@@ -351,6 +366,7 @@ bool ReadPipelineInput(const QByteArray& input, TParaSet& set, QString& text, bo
     const TDisplayMode display{twoPage, false};
     EnsureOneStyle(set.styles, display);
     TStyle& style = *set.styles.First();
+    style.BIAO_DIAN.BIAODIAN_TYPE = PunctuationModeOf(flags, style.BIAO_DIAN.BIAODIAN_TYPE);
     for (int n = (flags >> 1) & 7; n > 0; --n) {
         int32_t* field = FieldOf(style, in.Take());
         const int32_t value = in.TakeValue();
@@ -372,11 +388,7 @@ std::optional<TPipelineRun> RunPipelineInput(const QByteArray& input)
     bool twoPage = false;
     if (!ReadPipelineInput(input, set, text, twoPage))
         return std::nullopt;
-    const bool fit = FontsFitTheirCells(*set.styles.First());
-    TPipelineRun run = RunPipeline(text, set, twoPage);
-    if (!fit)
-        run.undrawn.clear();  // characters drawn larger than their cells may spill off the page
-    return run;
+    return RunPipeline(text, set, twoPage);
 }
 
 QString PipelineFault(const TPipelineRun& run)
@@ -414,7 +426,7 @@ bool TagsKeepText(const QString& text)
     // Angle brackets are tags of the column strings.
     if (text.contains(u'<') || text.contains(u'>'))
         return false;
-    static const QRegularExpression kept(QStringLiteral("^(TT|-?\\d*(-\\d+)?BK|ZJ-?\\d*|-ZJ)$"));
+    static const QRegularExpression kept(QStringLiteral("^(TT|-?\\d*(-\\d+)?BK|ZJ-?\\d*|-ZJ|ZW|-ZW)$"));
     // These set a mode and drop the rest of their line.
     static const QRegularExpression ending(QStringLiteral("^(DH|-DH|HS\\d*)$"));
     for (qsizetype at = text.indexOf(u'【'); at >= 0; at = text.indexOf(u'【', at + 1)) {
@@ -465,6 +477,8 @@ TPipelineRun RunPipeline(const QString& text, TParaSet& set, bool twoPage,
     run.text = TextAsRead(text);
     run.textHan = TagsKeepText(run.text) ? CountHan(run.text, false) : -1;
     const bool typeset = TypesetPipelineText(text, set, twoPage, table, typesetter);
+    // Characters drawn larger than their cells may spill off the page.
+    const bool fit = set.styles.First() && FontsFitTheirCells(*set.styles.First());
     run.pages = int32_t(table.pages.Size());
     run.pageHan = PageHan(table);
     if (!typeset || table.pages.Size() == 0)
@@ -498,7 +512,7 @@ TPipelineRun RunPipeline(const QString& text, TParaSet& set, bool twoPage,
     dc.UseInstalledFaces();
     std::vector<TGlyph> body;
     view.BodyGlyphLog = &body;
-    const bool marks = DrawsMarks();
+    const TBiaoDianType mode = PageRenderer::PunctuationMode();
     CharCounts drawn;
     QString firstPartial;
     for (int32_t shown = 0; shown < view.ShownPageCount; ++shown) {
@@ -514,7 +528,7 @@ TPipelineRun RunPipeline(const QString& text, TParaSet& set, bool twoPage,
                           run.glyphsOutsideFrame, run.firstOutsideFrame);
         const int32_t b = view.ScaledBorder;
         CountBodyGlyphs(dc, {(e.left + b) / 100, (e.top + b) / 100, (e.right - b) / 100 + 1, (e.bottom - b) / 100 + 1},
-                        shown, body, marks, drawn, firstPartial);
+                        shown, body, drawn, firstPartial);
     }
     // A spacing of no cells (or fewer) sets its whole run over one cell,
     // each character a device unit past the one before, and a long run
@@ -524,8 +538,8 @@ TPipelineRun RunPipeline(const QString& text, TParaSet& set, bool twoPage,
     // The characters are those of the text as read: a zero unit drops the
     // rest of its line.
     static const QRegularExpression noCells(QStringLiteral("【ZJ(-|(0*|\\d{5,})】)"));
-    if (run.textHan >= 0 && !run.text.contains(noCells) && !HoldsLoneSurrogate(run.text))
-        run.undrawn = FirstUndrawn(TextCharacters(run.text, marks), drawn);
+    if (fit && run.textHan >= 0 && !run.text.contains(noCells) && !HoldsLoneSurrogate(run.text))
+        run.undrawn = FirstUndrawn(TextCharacters(run.text, mode), drawn);
     if (!run.undrawn.isEmpty() && !firstPartial.isEmpty())
         run.undrawn += QStringLiteral("; first not whole: ") + firstPartial;
     g_CurrentPages = nullptr;
