@@ -237,6 +237,9 @@ public:
     // raised head included: the marks set by their ink keep within it and
     // the room's end (RenderEdition::RoomEnd).
     int32_t RoomStart = INT32_MIN;
+    // Set while the body columns are drawn in fonts narrowed to a page's
+    // column count: their glyphs are drawn at once, not batched.
+    bool FontsNarrowed = false;
     // The length along a body column each glyph of the piece being drawn
     // is given when the column is shorter than one cell; 0 otherwise.
     int32_t ShortCell = 0;

@@ -67,6 +67,30 @@ TEST_P(MarksInEveryMode, ClosingMarksOpeningAPageStayOnIt)
     }
 }
 
+// A column count past what the box can cut into columns wide enough for
+// the smallest glyph is read as the most it can; the glyphs of narrower
+// columns are drawn to fit them.
+TEST_P(MarksInEveryMode, ColumnCountsPastThePageStayLegibleInTheBox)
+{
+    const QString texts[] = {
+        u"【HS40】\n"_s + QString(72, u'天'),
+        u"【HS100】\n天地玄黃，宇宙洪荒。"_s,
+        u"【HS1000】\n天地玄黃宇宙洪荒"_s,
+        u"【HS2147483647】\n天地玄黃【ZW】宇宙洪荒【-ZW】"_s,
+    };
+    for (const QString& text : texts)
+        for (const TBiaoDianType mode : {TBiaoDianType::NO, TBiaoDianType::ZHINENG}) {
+            const TPipelineRun run = RunInMode(text, mode);
+            EXPECT_EQ(PipelineFault(run).toStdString(), "") << text.left(12).toStdString() << " mode " << int(mode);
+            // A mark's em square may stand past the frame where its ink does
+            // not (set by the ink at the column's edge); the characters' may not.
+            if (mode == TBiaoDianType::NO) {
+                EXPECT_EQ(run.glyphsOutsideFrame, 0) << text.left(12).toStdString()
+                                                     << run.firstOutsideFrame.toStdString();
+            }
+        }
+}
+
 VELLUMOR_ALL_EDITIONS(MarksInEveryMode);
 
 // An extreme layout the vertical program accepts: a box whose top blank
