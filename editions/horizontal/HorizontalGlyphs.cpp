@@ -92,21 +92,6 @@ HalfCellBack BackAfter(TBiaoDianType mode, const TFontStyle& font, const std::ve
     return markNext ? HalfCellBack{font.WORD_WIDTH / 2, false} : HalfCellBack{0, true};
 }
 
-// A mark's cell (pixels) held within its body line on the page: ink the
-// face keeps far from where the mode's reference keeps it stays on it.
-MarkRoom KeptInLine(const PageRenderer& view, const WinRect& cell)
-{
-    MarkRoom room(cell);
-    if (view.LineKind != LineKinds::Body)
-        return room;
-    const int32_t end = CurrentDrawing().RoomEnd(view);
-    if (view.RoomStart != INT32_MIN)
-        room.column.left = view.RoomStart / 100;
-    if (end != INT32_MAX)
-        room.column.right = std::max(end / 100, room.column.left);
-    return room;
-}
-
 // In 句讀 and 句點 a stop or pause takes no cell: it is drawn at half size
 // in the foot of the previous character's cell, whose glyph stood at
 // (x, y), below that character's ink and within the line, so that it
@@ -121,7 +106,10 @@ void DrawIntoPreviousCell(PageRenderer& view, Dc& dc, const QString& glyph, int3
     font.WIDTH /= 2;
     TFontStyle song = ReadingMarkFont(font, view.ScaledStyle.BIAO_DIAN);
     const EmSquare em{placed.x * 100, placed.y * 100, EmWidth(song), song.SIZE};
-    MoveTo(placed, PlaceMarkInFont(dc, PageRenderer::MakeFontFromStyle(song, dc), glyph, em, room, MarkFlow::Line));
+    // A stop that begins its line has no cell before it on the page: it
+    // keeps to the line's start.
+    MoveTo(placed, PlaceMarkInFont(dc, PageRenderer::MakeFontFromStyle(song, dc), glyph, em,
+                                   KeptOnThePage(view, room, MarkFlow::Line), MarkFlow::Line));
     if (view.HitIndex >= 0 && size_t(view.HitIndex) < view.HitFlags.size())
         view.DrawHitHighlight(dc, placed);
     view.DrawGlyph(dc, placed, kind);
@@ -191,12 +179,8 @@ QPoint HorizontalDrawing::PlaceGlyphs(PageRenderer& view, Dc& dc, QStringView te
         view.LastPitch = 0;
 
         if (!picture && IsJuDouMode(mode) && IsStopOrPause(glyph)) {
-            // A stop that begins its line has no cell before it on the
-            // page: it takes the foot of the line's first.
-            int32_t cellLeft = Sum(x, -int64_t(pitch));
-            if (view.LineKind == LineKinds::Body && view.RoomStart != INT32_MIN && cellLeft < view.RoomStart)
-                cellLeft = view.RoomStart;
-            const WinRect room{cellLeft / 100, y / 100, std::max(x, cellLeft) / 100, (y + lineSize) / 100};
+            const int32_t cellLeft = Sum(x, -int64_t(pitch));
+            const WinRect room{cellLeft / 100, y / 100, x / 100, (y + lineSize) / 100};
             WinRect below = room;
             if (!previous.isEmpty()) {
                 const WinRect ink = dc.GetInkBox(previous);
@@ -221,7 +205,7 @@ QPoint HorizontalDrawing::PlaceGlyphs(PageRenderer& view, Dc& dc, QStringView te
                     cell.right = std::min(cell.right, (end + align.x()) / 100 + ink.left);
             }
             MoveTo(placed, PlaceMarkByInk(dc, glyph, EmAt(font, x + ox + align.x(), y + align.y()),
-                                          KeptInLine(view, cell), MarkFlow::Line));
+                                          KeptOnThePage(view, cell, MarkFlow::Line), MarkFlow::Line));
             // A face whose mark is wider than the half cell: the next
             // character steps back only as far as the mark's ink lets it.
             const int32_t over = InkRight(dc, glyph, QPoint(placed.x, placed.y), cell.right) - cell.right;

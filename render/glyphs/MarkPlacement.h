@@ -16,6 +16,7 @@
 #include "platform/WinTypes.h"
 
 class Dc;
+class PageRenderer;
 struct DcFont;
 struct TBiaoDianPara;
 struct TFontStyle;
@@ -60,6 +61,13 @@ std::optional<QPoint> PlaceMarkByInk(Dc& dc, QStringView glyph, const EmSquare& 
 // reading marks' face): measured in that font, which is then put back.
 std::optional<QPoint> PlaceMarkInFont(Dc& dc, const DcFont& font, QStringView glyph, const EmSquare& em,
                                       const MarkRoom& room, MarkFlow flow = MarkFlow::Column);
+
+// A mark's cell (pixels) held within the body column (or line) it stands
+// in on a page (PageRenderer::RoomStart to the room's end): ink the face
+// keeps far from where the reference keeps it, a stop set into the cell
+// before a column's first, or a mark in a cell the page's edge cuts, stays
+// on the page. Other glyphs' cells are rooms anywhere.
+MarkRoom KeptOnThePage(const PageRenderer& view, const WinRect& cell, MarkFlow flow = MarkFlow::Column);
 
 // The box moved the least way into the room, by the rule above.
 WinRect MovedInto(WinRect box, const WinRect& room);

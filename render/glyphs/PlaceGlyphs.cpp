@@ -89,23 +89,6 @@ bool BeyondTheFrame(const PageRenderer& view, int32_t bottom)
     return view.LineKind == LineKinds::Body && bottom > CurrentDrawing().RoomEnd(view);
 }
 
-// A mark's cell (pixels) held within its body column on a page: ink the
-// face keeps far from where the mode's reference keeps it, a stop set into
-// the cell above the column's first, or a mark in a cell the page's edge
-// cuts, stays on the page.
-MarkRoom KeptInColumn(const PageRenderer& view, const WinRect& cell)
-{
-    MarkRoom room(cell);
-    if (view.LineKind != LineKinds::Body)
-        return room;
-    const int32_t end = CurrentDrawing().RoomEnd(view);
-    if (view.RoomStart != INT32_MIN)
-        room.column.top = view.RoomStart / 100;
-    if (end != INT32_MAX)
-        room.column.bottom = std::max(end / 100, room.column.top);
-    return room;
-}
-
 // The next position down a run, held far past the sheet.
 int32_t StepDown(int32_t y, int32_t step)
 {
@@ -139,7 +122,7 @@ std::optional<QPoint> PlaceReadingMark(PageRenderer& view, Dc& dc, const TGlyph&
     TFontStyle song = ReadingMarkFont(view.CurFont, view.ScaledStyle.BIAO_DIAN);
     const EmSquare em{placed.x * 100, placed.y * 100, EmWidth(song), song.SIZE};
     return PlaceMarkInFont(dc, PageRenderer::MakeFontFromStyle(song, dc), placed.text, em,
-                           KeptInColumn(view, {clearOf, cellTop / 100, (x + width) / 100, cellBottom / 100}));
+                           KeptOnThePage(view, {clearOf, cellTop / 100, (x + width) / 100, cellBottom / 100}));
 }
 
 void NoteCutLine(PageRenderer& view)
@@ -160,6 +143,21 @@ void MoveTo(TGlyph& glyph, std::optional<QPoint> at)
 }
 
 }  // namespace
+
+MarkRoom KeptOnThePage(const PageRenderer& view, const WinRect& cell, MarkFlow flow)
+{
+    MarkRoom room(cell);
+    if (view.LineKind != LineKinds::Body)
+        return room;
+    const int32_t end = CurrentDrawing().RoomEnd(view);
+    int32_t& from = flow == MarkFlow::Column ? room.column.top : room.column.left;
+    int32_t& to = flow == MarkFlow::Column ? room.column.bottom : room.column.right;
+    if (view.RoomStart != INT32_MIN)
+        from = view.RoomStart / 100;
+    if (end != INT32_MAX)
+        to = std::max(end / 100, from);
+    return room;
+}
 
 void DrawPictureGlyph(const PageRenderer& view, Dc& dc, QStringView glyph, int32_t x, int32_t y)
 {
@@ -251,7 +249,7 @@ QPoint RenderEdition::PlaceGlyphs(PageRenderer& view, Dc& dc, QStringView text, 
                 cell.top = std::max(cell.top, previousAt.y() + dc.GetInkBox(previous).bottom);
             if (const QString next = NextCharacter(glyphs, i); !next.isEmpty())
                 cell.bottom = std::min(cell.bottom, (y + pitch - lift.now + dy) / 100 + dc.GetInkBox(next).top);
-            MoveTo(placed, PlaceMarkByInk(dc, placed.text, em, KeptInColumn(view, cell)));
+            MoveTo(placed, PlaceMarkByInk(dc, placed.text, em, KeptOnThePage(view, cell)));
         } else if (readingMark) {
             MoveTo(placed, PlaceReadingMark(view, dc, placed, previous, previousAt, width, x, y - pitch, y));
         }
