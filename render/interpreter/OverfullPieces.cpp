@@ -24,15 +24,17 @@ namespace {
 namespace In = MarkupTagsInternal;
 
 // The glyphs of a piece that take a place one after another along its
-// column (of a double-line note, those of its longer half), and how many
-// marks end the longest walk.
+// column (of a double-line note, those of its longer half), how many marks
+// end the longest walk, and how many of its marks the typesetter gave no
+// room (dots and title marks) that the drawing may give a cell.
 struct PieceGlyphs {
     int32_t count = 0;
     int32_t trailingMarks = 0;
+    int32_t roomless = 0;
 
     PieceGlyphs Then(const PieceGlyphs& next) const
     {
-        return {count + next.count, next.count > 0 ? next.trailingMarks : trailingMarks};
+        return {count + next.count, next.count > 0 ? next.trailingMarks : trailingMarks, roomless + next.roomless};
     }
 };
 
@@ -45,6 +47,8 @@ PieceGlyphs CountRunGlyphs(QStringView text)
         ++piece.count;
         const bool mark = glyph.size() == 1 && IsPunctMark(glyph[0].unicode());
         piece.trailingMarks = mark ? piece.trailingMarks + 1 : 0;
+        if (mark && IsDotOrBookTitleMark(glyph[0].unicode()))
+            ++piece.roomless;
     }
     return piece;
 }
@@ -149,10 +153,11 @@ void PageRenderer::SqueezeIntoRoom(Dc& dc, int32_t centre, int32_t pitch, QStrin
         if (over <= 0)
             return;
         // The typesetter fills a column past its room by the closing marks
-        // it pulls onto it and by the cell a raised head is given where the
-        // drawing raises nothing; a column longer still was lengthened by
-        // an edit, and the frame cuts it.
-        if (look == 0 && over > (piece.trailingMarks + 1) * cell)
+        // it pulls onto it, by the cell a raised head is given where the
+        // drawing raises nothing and by the cells the drawing gives dots
+        // and title marks it set in none; a column longer still was
+        // lengthened by an edit, and the frame cuts it.
+        if (look == 0 && over > (piece.trailingMarks + piece.roomless + 1) * cell)
             return;
         // Each glyph but the last comes nearer the next; the last keeps its cell.
         const int64_t gaps = std::max(piece.count - 1, 1);

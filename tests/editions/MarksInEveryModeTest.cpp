@@ -40,6 +40,10 @@ TEST_P(MarksInEveryMode, EveryMarkTheModeDrawsIsOnThePageOnce)
         u"天地玄黃，宇宙洪荒。「日月盈昃」，辰宿列張：寒來暑往；秋收冬藏？閏餘成歲！"_s,
         u"《千字文》曰：「天地玄黃。」〈序〉、（注）［按］"_s,
         QString(38, u'天') + u"」。皆"_s,
+        // Dots and these quotes take no room in the typesetting; drawn,
+        // each takes a cell of the column.
+        QString(18, u'天') + u"〝·〞－地玄黃"_s,
+        QString(36, u'天') + u"〝·〞－地玄黃"_s,
     };
     for (const QString& text : texts)
         for (const TBiaoDianType mode : kModes)

@@ -8,9 +8,11 @@
 //   text is on the pages once;
 // - no glyph shows outside its page (one set outside it must be hidden by
 //   the clip in force: the sheet's, or a box's within it);
-// - where every tag of the text keeps its text, each Han character and
-//   each punctuation mark of the text that the punctuation mode draws is
-//   drawn in a body column once, whole and inside its page.
+// - where every tag of the text keeps its text and the box's fonts fit
+//   their cells, each Han character and each punctuation mark of the text
+//   that the punctuation mode draws (the stops and pauses its marks become
+//   in the reading-mark modes) is drawn in a body column once, whole and
+//   inside its page; the mark placement measures the installed faces.
 #include <cstdint>
 #include <functional>
 #include <optional>
