@@ -86,8 +86,15 @@ std::optional<QPoint> PlaceMarkByInk(Dc& dc, QStringView glyph, const EmSquare& 
     if (!reference)
         return std::nullopt;
     const WinRect ink = dc.GetInkBox(glyph);
-    if (ink.IsEmpty())
-        return std::nullopt;
+    if (ink.IsEmpty()) {
+        // Nothing to measure (a face that holds the mark without ink): it
+        // stays where the mode put it, its em square kept on the page.
+        const WinRect square{em.left / 100, em.top / 100, (em.left + em.width) / 100, (em.top + em.height) / 100};
+        const WinRect kept = MovedInto(square, room.column);
+        if (kept == square)
+            return std::nullopt;
+        return QPoint(kept.left, kept.top);
+    }
     // Centre on centre, in pixels.
     const double wantX = (em.left + Scaled(reference->left + reference->right, em.width) / 2.0) / 100.0;
     const double wantY = (em.top + Scaled(reference->top + reference->bottom, em.height) / 2.0) / 100.0;

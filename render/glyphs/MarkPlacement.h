@@ -53,7 +53,8 @@ struct MarkRoom {
 // font so that its ink stands where the reference ink would in the square,
 // moved into the room: the right and bottom edges first, so that ink
 // bigger than the room keeps to its left and top. Nothing for a glyph
-// without a reference or without ink: it stays where the mode put it.
+// without a reference, nor for one without ink whose em square stands in
+// the column: it stays where the mode put it.
 std::optional<QPoint> PlaceMarkByInk(Dc& dc, QStringView glyph, const EmSquare& em, const MarkRoom& room,
                                      MarkFlow flow = MarkFlow::Column);
 

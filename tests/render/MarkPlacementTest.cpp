@@ -183,6 +183,34 @@ TEST_F(MarksByInk, MarksAtEitherEndOfAColumnKeepTheirInkInIt)
         }
 }
 
+// A face that holds the marks without ink (as some common faces hold the
+// vertical forms): nothing to measure, the mark stays where the mode put
+// it, but its em square no higher than the column's top.
+class InklessMarksDc : public RecordingDc {
+public:
+    WinRect GetInkBox(QStringView text) override
+    {
+        return ReferenceInk(text).has_value() ? WinRect{} : RecordingDc::GetInkBox(text);
+    }
+};
+
+TEST_F(MarksByInk, MarkWithoutInkStaysInTheColumn)
+{
+    constexpr int32_t kSize = 1600;
+    InklessMarksDc inkless;
+    for (const TBiaoDianType mode : {TBiaoDianType::PUTONG, TBiaoDianType::ZHINENG}) {
+        SetMode(mode);
+        UseFace(u"face"_qs, kSize, kSize * 6 / 5);
+        view.FrameRect = {0, kY, 2 * kX, kY + 10 * kSize};
+        inkless.ClearCalls();
+        view.DrawTextLines(inkless, kX + kSize * 3 / 5, kSize * 6 / 5, u"﹃甲乙"_qs, kX, kY);
+        const std::vector<DcCall> drawn = inkless.CallsOf(DcCall::TextOut);
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_EQ(drawn.front().text, u"﹃"_qs);
+        EXPECT_GE(drawn.front().args[1], kY / 100) << "mode " << int(mode);
+    }
+}
+
 TEST(MarkInk, MovedIntoItsRoomRightAndBottomFirst)
 {
     EXPECT_EQ(MovedInto({5, -3, 15, 7}, {0, 0, 20, 20}), (WinRect{5, 0, 15, 10}));
