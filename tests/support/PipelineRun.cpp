@@ -178,9 +178,13 @@ CharCounts TextCharacters(const QString& text, TBiaoDianType mode)
         }
         kept += text[i];
     }
+    // The typesetter's vertical forms, then the mode's marks of each
+    // column, then the forms the drawing stands upright in the column.
     const bool vertical = g_Edition->Kind() != EditionKind::Horizontal;
-    if (vertical) {
+    if (vertical)
         ToVerticalPunct(kept);
+    kept = MarksAsDrawn(kept, mode);
+    if (vertical) {
         QString drawn;
         for (const QChar c : kept)
             if (!IsTitleSwitch(VerticalDrawingForm(c.unicode())))
@@ -188,7 +192,7 @@ CharCounts TextCharacters(const QString& text, TBiaoDianType mode)
         kept = drawn;
     }
     CharCounts counts;
-    CountDrawable(MarksAsDrawn(kept, mode), counts);
+    CountDrawable(kept, counts);
     return counts;
 }
 
