@@ -157,9 +157,13 @@ bool FontsFitTheirCells(const TStyle& style)
     // into, and a longer cell never fits. The whole box, not the column or
     // line its blanks leave: a column shorter than its cells shares its
     // length among its glyphs, which the checks follow onto the page.
-    const int64_t height = fonts.TEXT_FONT.WORD_HEIGHT, width = fonts.TEXT_FONT.WORD_WIDTH;
-    return FitsItsCells(fonts.TEXT_FONT) && FitsItsCells(fonts.ZHU_FONT) && 2 * height <= box.BOX_HEIGHT &&
-           2 * width <= box.BOX_WIDTH &&
+    // The same for a note's cell, which sets the height of a horizontal
+    // line that holds a note.
+    const auto twiceInTheBox = [&box](const TFontStyle& font) {
+        return 2 * int64_t(font.WORD_HEIGHT) <= box.BOX_HEIGHT && 2 * int64_t(font.WORD_WIDTH) <= box.BOX_WIDTH;
+    };
+    return FitsItsCells(fonts.TEXT_FONT) && FitsItsCells(fonts.ZHU_FONT) && twiceInTheBox(fonts.TEXT_FONT) &&
+           twiceInTheBox(fonts.ZHU_FONT) &&
            (!fixedPitch || box.BOX_WIDTH / std::max(box.LINES, 1) >= fonts.TEXT_FONT.WORD_WIDTH);
 }
 
