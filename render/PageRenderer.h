@@ -9,6 +9,7 @@
 // ("scaled"); they are divided by 100, truncating, just before each device
 // call. Member names follow the view's.
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -232,6 +233,13 @@ public:
     // The farthest end along its column (y) or line (x) of the glyph cells
     // placed so far; the glyph walks push it on.
     int32_t CellReach = 0;
+    // Where the body column (or line) being drawn begins along its length,
+    // raised head included: the marks set by their ink keep within it and
+    // the room's end (RenderEdition::RoomEnd).
+    int32_t RoomStart = INT32_MIN;
+    // Set while the body columns are drawn in fonts narrowed to a page's
+    // column count: their glyphs are drawn at once, not batched.
+    bool FontsNarrowed = false;
     // The length along a body column each glyph of the piece being drawn
     // is given when the column is shorter than one cell; 0 otherwise.
     int32_t ShortCell = 0;

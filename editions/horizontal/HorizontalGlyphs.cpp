@@ -106,7 +106,10 @@ void DrawIntoPreviousCell(PageRenderer& view, Dc& dc, const QString& glyph, int3
     font.WIDTH /= 2;
     TFontStyle song = ReadingMarkFont(font, view.ScaledStyle.BIAO_DIAN);
     const EmSquare em{placed.x * 100, placed.y * 100, EmWidth(song), song.SIZE};
-    MoveTo(placed, PlaceMarkInFont(dc, PageRenderer::MakeFontFromStyle(song, dc), glyph, em, room, MarkFlow::Line));
+    // A stop that begins its line has no cell before it on the page: it
+    // keeps to the line's start.
+    MoveTo(placed, PlaceMarkInFont(dc, PageRenderer::MakeFontFromStyle(song, dc), glyph, em,
+                                   KeptOnThePage(view, room, MarkFlow::Line), MarkFlow::Line));
     if (view.HitIndex >= 0 && size_t(view.HitIndex) < view.HitFlags.size())
         view.DrawHitHighlight(dc, placed);
     view.DrawGlyph(dc, placed, kind);
@@ -201,8 +204,8 @@ QPoint HorizontalDrawing::PlaceGlyphs(PageRenderer& view, Dc& dc, QStringView te
                 if (!ink.IsEmpty())
                     cell.right = std::min(cell.right, (end + align.x()) / 100 + ink.left);
             }
-            MoveTo(placed, PlaceMarkByInk(dc, glyph, EmAt(font, x + ox + align.x(), y + align.y()), cell,
-                                          MarkFlow::Line));
+            MoveTo(placed, PlaceMarkByInk(dc, glyph, EmAt(font, x + ox + align.x(), y + align.y()),
+                                          KeptOnThePage(view, cell, MarkFlow::Line), MarkFlow::Line));
             // A face whose mark is wider than the half cell: the next
             // character steps back only as far as the mark's ink lets it.
             const int32_t over = InkRight(dc, glyph, QPoint(placed.x, placed.y), cell.right) - cell.right;

@@ -90,6 +90,7 @@ void HorizontalDrawing::DrawTextLines(PageRenderer& view, Dc& dc, int32_t centre
         const QString text = view.ParseLineTags(piece);
         if (text.isEmpty())
             continue;
+        view.RoomStart = x;
         view.SqueezeIntoRoom(dc, centreY, lineSize, text, x + view.HeadOffset, y);
         view.DrawStyledString(dc, centreY, lineSize, text, x + view.HeadOffset, y);
     }

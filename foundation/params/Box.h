@@ -19,6 +19,7 @@
 
 #include "foundation/params/Font.h"
 #include "foundation/params/FontStyle.h"
+#include "foundation/params/LayoutRanges.h"
 
 class TBinFile;
 class TTextFile;
@@ -103,13 +104,15 @@ inline int32_t SaturatingSum(std::initializer_list<int64_t> lengths)
 // rule. A count of 0 or below gives 0 for what it divides.
 void DeriveBoxSize(TBoxSize& size);
 
-// The most columns the box can be cut into with none narrower than one
-// device unit (100) at zoom 1: the bound of a page's column-count override,
-// so that a huge one cannot turn the page into a block of rules. At least 1.
+// The most columns the box can be cut into with none narrower than the
+// smallest glyph beside its rule, as a typed column count is bounded: the
+// bound of a page's column-count override, so that a huge one cannot turn
+// the page into a block of rules or glyphs. At least 1.
 inline int32_t MaxColumnsOf(const TBoxSize& size)
 {
     const int64_t widthWithRule = int64_t(size.BOX_WIDTH) + size.SPLIT_LINE_WIDTH;
-    return SaturateToInt32(std::max<int64_t>(widthWithRule / 100, 1));
+    const int64_t column = std::max<int64_t>(int64_t(size.SPLIT_LINE_WIDTH) + kMinGlyphSize, 1);
+    return SaturateToInt32(std::max<int64_t>(widthWithRule / column, 1));
 }
 
 // Lengths (int)(value × zoom), counts copied, derived values recomputed.

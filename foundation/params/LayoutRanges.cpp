@@ -94,7 +94,7 @@ const Row kRows[] = {
      [](const TStyle& s) { return int64_t(Text(s).BOX_WIDTH) - Text(s).LEFT_SPACE - kCell; }},
     {W, u"每頁行數", C, [](const TStyle& s) { return Text(s).LINES; }, Fixed<1>,
      [](const TStyle& s) { return MaxColumns(Text(s)); },
-     [](const TStyle& s) { return MaxColumns(Text(s), kMinGlyphSize); }},
+     [](const TStyle& s) { return int64_t(MaxColumnsOf(Text(s))); }},
     {VH, u"每頁行數", C, [](const TStyle& s) { return Text(s).LINES; }, Fixed<1>, Fixed<kCount>},
     {WV, u"每行大字", C, [](const TStyle& s) { return Text(s).TEXT_PER_LINE; }, Fixed<1>,
      [](const TStyle& s) { return CellsIn(ColumnLength(s)); }, [](const TStyle& s) { return GlyphCellsIn(ColumnLength(s)); }},

@@ -19,8 +19,25 @@ int32_t EffectiveColumns(const TPageRec& page, int32_t styleLines, int32_t maxCo
     return std::max(perPage, held);
 }
 
+namespace {
+
+// A font no wider than the room across its column: its size and width
+// scaled down together, the spacing along the column kept.
+void FitAcross(TFontStyle& font, int32_t room)
+{
+    const int64_t width = font.WIDTH > 0 ? font.WIDTH : font.SIZE;
+    if (room <= 0 || width <= room)
+        return;
+    font.SIZE = int32_t(int64_t(font.SIZE) * room / width);
+    font.WIDTH = int32_t(int64_t(font.WIDTH) * room / width);
+    font.WORD_WIDTH = std::min(font.WORD_WIDTH, room);
+}
+
+}  // namespace
+
 ColumnCountOverride::ColumnCountOverride(TStyle& style, const TPageRec* page)
-    : style_(style), lines_(style.TEXT_BOX.size.LINES), pitch_(style.TEXT_BOX.size.pitch)
+    : style_(style), lines_(style.TEXT_BOX.size.LINES), pitch_(style.TEXT_BOX.size.pitch),
+      fonts_(style.TEXT_BOX.MFONT_GROUP)
 {
     TBoxSize& box = style.TEXT_BOX.size;
     // The bound is the unscaled box's: the same columns at every zoom.
@@ -31,12 +48,20 @@ ColumnCountOverride::ColumnCountOverride(TStyle& style, const TPageRec* page)
     box.pitch = box.LINES > 0 ? SaturateToInt32((int64_t(box.BOX_WIDTH) + box.SPLIT_LINE_WIDTH) / box.LINES -
                                                 box.SPLIT_LINE_WIDTH)
                               : 0;
+    // Only columns the override narrows: a style's own fonts are the user's.
+    if (box.pitch < pitch_) {
+        FitAcross(style.TEXT_BOX.MFONT_GROUP.TEXT_FONT, box.pitch);
+        FitAcross(style.TEXT_BOX.MFONT_GROUP.ZHU_FONT, box.pitch / 2);
+    }
 }
+
+bool ColumnCountOverride::FontsNarrowed() const { return !(style_.TEXT_BOX.MFONT_GROUP == fonts_); }
 
 ColumnCountOverride::~ColumnCountOverride()
 {
     style_.TEXT_BOX.size.LINES = lines_;
     style_.TEXT_BOX.size.pitch = pitch_;
+    style_.TEXT_BOX.MFONT_GROUP = fonts_;
 }
 
 RaisedColumns MarkRaisedColumns(const TPageRec* page, int32_t lines, bool raisedHead)

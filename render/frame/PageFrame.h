@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QStringView>
 
+#include "foundation/params/Box.h"
 #include "platform/WinTypes.h"
 
 class Dc;
@@ -25,10 +26,15 @@ int32_t EffectiveColumns(const TPageRec& page, int32_t styleLines, int32_t maxCo
 
 // Gives the scaled style's text box the page's effective column count (and
 // the pitch that follows) while it lives; the old values come back after.
+// Where the columns come out narrower than the box's characters, the text
+// and note fonts are drawn down to fit them (a note to its half).
 class ColumnCountOverride {
 public:
     ColumnCountOverride(TStyle& style, const TPageRec* page);
     ~ColumnCountOverride();
+    // Whether the fonts were drawn down: glyphs set in them are drawn at
+    // once, as the batch draws in the box's own fonts.
+    bool FontsNarrowed() const;
     ColumnCountOverride(const ColumnCountOverride&) = delete;
     ColumnCountOverride& operator=(const ColumnCountOverride&) = delete;
 
@@ -36,6 +42,7 @@ private:
     TStyle& style_;
     int32_t lines_;
     int32_t pitch_;
+    TFontPair fonts_;
 };
 
 // One flag per column (LINES of them): the column's text starts with a

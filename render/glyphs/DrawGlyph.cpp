@@ -30,12 +30,13 @@ bool NeedsHanaMinB(const TFontStyle& font, QStringView glyph)
 }
 
 // Only plain main text and plain notes wait for the batch; everything else
-// (fitted or attached fonts, glyphs sharing a short column, special formats
-// in white or framed) is drawn at once in the font and colour its run set.
+// (fitted or attached fonts, glyphs sharing a short column or narrowed to
+// many columns, special formats in white or framed) is drawn at once in the
+// font and colour its run set.
 bool WaitsForBatch(const PageRenderer& view, int32_t kind)
 {
     return view.LineKind == LineKinds::Body && kind == TTsSpan::Plain && view.RunFontName.isEmpty() &&
-           view.RunFitParam.isEmpty() && view.ShortCell == 0 && view.CurrentBatch;
+           view.RunFitParam.isEmpty() && view.ShortCell == 0 && !view.FontsNarrowed && view.CurrentBatch;
 }
 
 }  // namespace

@@ -79,26 +79,34 @@ WinRect MovedInto(WinRect box, const WinRect& room)
     return {box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
 }
 
-std::optional<QPoint> PlaceMarkByInk(Dc& dc, QStringView glyph, const EmSquare& em, const WinRect& room,
+std::optional<QPoint> PlaceMarkByInk(Dc& dc, QStringView glyph, const EmSquare& em, const MarkRoom& room,
                                      MarkFlow flow)
 {
     const std::optional<WinRect> reference = ReferenceInk(glyph, flow);
     if (!reference)
         return std::nullopt;
     const WinRect ink = dc.GetInkBox(glyph);
-    if (ink.IsEmpty())
-        return std::nullopt;
+    if (ink.IsEmpty()) {
+        // Nothing to measure (a face that holds the mark without ink): it
+        // stays where the mode put it, its em square kept on the page.
+        const WinRect square{em.left / 100, em.top / 100, (em.left + em.width) / 100, (em.top + em.height) / 100};
+        const WinRect kept = MovedInto(square, room.column);
+        if (kept == square)
+            return std::nullopt;
+        return QPoint(kept.left, kept.top);
+    }
     // Centre on centre, in pixels.
     const double wantX = (em.left + Scaled(reference->left + reference->right, em.width) / 2.0) / 100.0;
     const double wantY = (em.top + Scaled(reference->top + reference->bottom, em.height) / 2.0) / 100.0;
     const int32_t x = int32_t(std::lround(wantX - (ink.left + ink.right) / 2.0));
     const int32_t y = int32_t(std::lround(wantY - (ink.top + ink.bottom) / 2.0));
-    const WinRect placed = MovedInto({x + ink.left, y + ink.top, x + ink.right, y + ink.bottom}, room);
+    const WinRect placed =
+        MovedInto(MovedInto({x + ink.left, y + ink.top, x + ink.right, y + ink.bottom}, room.cell), room.column);
     return QPoint(placed.left - ink.left, placed.top - ink.top);
 }
 
 std::optional<QPoint> PlaceMarkInFont(Dc& dc, const DcFont& font, QStringView glyph, const EmSquare& em,
-                                      const WinRect& room, MarkFlow flow)
+                                      const MarkRoom& room, MarkFlow flow)
 {
     const DcFont old = dc.SelectFont(font);
     const std::optional<QPoint> at = PlaceMarkByInk(dc, glyph, em, room, flow);

@@ -6,6 +6,7 @@
 // same marks elsewhere (the Taiwan faces centre them), so a mark is drawn
 // where its own ink lands where that face's ink would, and then moved the
 // least way into the room it owns, clear of its neighbours.
+#include <climits>
 #include <cstdint>
 #include <optional>
 
@@ -15,6 +16,7 @@
 #include "platform/WinTypes.h"
 
 class Dc;
+class PageRenderer;
 struct DcFont;
 struct TBiaoDianPara;
 struct TFontStyle;
@@ -37,18 +39,36 @@ struct EmSquare {
     int32_t height = 0;
 };
 
+// Where a mark may stand (pixels): its cell, narrowed clear of the ink of
+// its neighbours, and the column (or line) on the page that it must not
+// leave, which wins where a small cell and ink too big for it disagree.
+struct MarkRoom {
+    MarkRoom(const WinRect& cell) : cell(cell) {}  // NOLINT: a cell alone is a room anywhere
+    MarkRoom(const WinRect& cell, const WinRect& column) : cell(cell), column(column) {}
+    WinRect cell;
+    WinRect column{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+};
+
 // Where to draw the glyph (its cell's top-left, in pixels) in the selected
 // font so that its ink stands where the reference ink would in the square,
-// moved into the room (pixels): the right and bottom edges first, so that
-// ink bigger than the room keeps to its left and top. Nothing for a glyph
-// without a reference or without ink: it stays where the mode put it.
-std::optional<QPoint> PlaceMarkByInk(Dc& dc, QStringView glyph, const EmSquare& em, const WinRect& room,
+// moved into the room: the right and bottom edges first, so that ink
+// bigger than the room keeps to its left and top. Nothing for a glyph
+// without a reference, nor for one without ink whose em square stands in
+// the column: it stays where the mode put it.
+std::optional<QPoint> PlaceMarkByInk(Dc& dc, QStringView glyph, const EmSquare& em, const MarkRoom& room,
                                      MarkFlow flow = MarkFlow::Column);
 
 // The same for a glyph drawn in another font than the selected one (the
 // reading marks' face): measured in that font, which is then put back.
 std::optional<QPoint> PlaceMarkInFont(Dc& dc, const DcFont& font, QStringView glyph, const EmSquare& em,
-                                      const WinRect& room, MarkFlow flow = MarkFlow::Column);
+                                      const MarkRoom& room, MarkFlow flow = MarkFlow::Column);
+
+// A mark's cell (pixels) held within the body column (or line) it stands
+// in on a page (PageRenderer::RoomStart to the room's end): ink the face
+// keeps far from where the reference keeps it, a stop set into the cell
+// before a column's first, or a mark in a cell the page's edge cuts, stays
+// on the page. Other glyphs' cells are rooms anywhere.
+MarkRoom KeptOnThePage(const PageRenderer& view, const WinRect& cell, MarkFlow flow = MarkFlow::Column);
 
 // The box moved the least way into the room, by the rule above.
 WinRect MovedInto(WinRect box, const WinRect& room);

@@ -1,7 +1,6 @@
 // A run's glyphs walked down their column: aligned in their cells, moved by
 // the punctuation mode, framed, highlighted, marked and drawn.
 #include <algorithm>
-#include <climits>
 
 #include "foundation/io/DataFolders.h"
 #include "foundation/params/PunctuationMarks.h"
@@ -90,11 +89,10 @@ bool BeyondTheFrame(const PageRenderer& view, int32_t bottom)
     return view.LineKind == LineKinds::Body && bottom > CurrentDrawing().RoomEnd(view);
 }
 
-// The next position down a run, held far past the sheet (or, a step back,
-// within the range of a position).
+// The next position down a run, held far past the sheet.
 int32_t StepDown(int32_t y, int32_t step)
 {
-    return int32_t(std::clamp<int64_t>(int64_t(y) + step, INT32_MIN, RenderEdition::kFarPastTheSheet));
+    return int32_t(std::min<int64_t>(int64_t(y) + step, RenderEdition::kFarPastTheSheet));
 }
 
 // Letters and digits of the Latin and other narrow scripts stand in the
@@ -124,7 +122,7 @@ std::optional<QPoint> PlaceReadingMark(PageRenderer& view, Dc& dc, const TGlyph&
     TFontStyle song = ReadingMarkFont(view.CurFont, view.ScaledStyle.BIAO_DIAN);
     const EmSquare em{placed.x * 100, placed.y * 100, EmWidth(song), song.SIZE};
     return PlaceMarkInFont(dc, PageRenderer::MakeFontFromStyle(song, dc), placed.text, em,
-                           {clearOf, cellTop / 100, (x + width) / 100, cellBottom / 100});
+                           KeptOnThePage(view, {clearOf, cellTop / 100, (x + width) / 100, cellBottom / 100}));
 }
 
 void NoteCutLine(PageRenderer& view)
@@ -145,6 +143,21 @@ void MoveTo(TGlyph& glyph, std::optional<QPoint> at)
 }
 
 }  // namespace
+
+MarkRoom KeptOnThePage(const PageRenderer& view, const WinRect& cell, MarkFlow flow)
+{
+    MarkRoom room(cell);
+    if (view.LineKind != LineKinds::Body)
+        return room;
+    const int32_t end = CurrentDrawing().RoomEnd(view);
+    int32_t& from = flow == MarkFlow::Column ? room.column.top : room.column.left;
+    int32_t& to = flow == MarkFlow::Column ? room.column.bottom : room.column.right;
+    if (view.RoomStart != INT32_MIN)
+        from = view.RoomStart / 100;
+    if (end != INT32_MAX)
+        to = std::max(end / 100, from);
+    return room;
+}
 
 void DrawPictureGlyph(const PageRenderer& view, Dc& dc, QStringView glyph, int32_t x, int32_t y)
 {
@@ -236,15 +249,13 @@ QPoint RenderEdition::PlaceGlyphs(PageRenderer& view, Dc& dc, QStringView text, 
                 cell.top = std::max(cell.top, previousAt.y() + dc.GetInkBox(previous).bottom);
             if (const QString next = NextCharacter(glyphs, i); !next.isEmpty())
                 cell.bottom = std::min(cell.bottom, (y + pitch - lift.now + dy) / 100 + dc.GetInkBox(next).top);
-            MoveTo(placed, PlaceMarkByInk(dc, placed.text, em, cell));
+            MoveTo(placed, PlaceMarkByInk(dc, placed.text, em, KeptOnThePage(view, cell)));
         } else if (readingMark) {
             MoveTo(placed, PlaceReadingMark(view, dc, placed, previous, previousAt, width, x, y - pitch, y));
         }
         // A half-height mark takes the upper half of its cell: the column
-        // may end below it. A reading mark stands in the foot of the cell
-        // before it and reaches no further than that cell: after a column's
-        // last character it is inside the column, not a cell past it.
-        const int32_t reach = StepDown(y, readingMark ? cell - pitch : cell - lift.now);
+        // may end below it. A stop set into the cell before takes none.
+        const int32_t reach = readingMark ? y : StepDown(y, cell - lift.now);
         if (!readingMark)
             view.CellReach = std::max(view.CellReach, reach);
         if (BeyondTheFrame(view, reach)) {

@@ -36,7 +36,8 @@ void RenderEdition::DrawTextLines(PageRenderer& view, Dc& dc, int32_t centreX, i
         const QString text = view.ParseLineTags(piece);
         if (text.isEmpty())
             continue;
-        const int32_t top = y - RaiseOf(view) + view.HeadOffset;
+        view.RoomStart = y - RaiseOf(view);
+        const int32_t top = view.RoomStart + view.HeadOffset;
         view.SqueezeIntoRoom(dc, centreX, pitch, text, x, top);
         view.DrawStyledString(dc, centreX, pitch, text, x, top);
         view.ShortCell = 0;

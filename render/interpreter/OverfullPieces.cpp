@@ -13,17 +13,32 @@
 #include "render/RenderEdition.h"
 #include "render/batches/GlyphBatch.h"
 #include "render/glyphs/GlyphText.h"
+#include "render/interpreter/CentreNoteTags.h"
 #include "render/interpreter/DroppedMarks.h"
+#include "foundation/text/TagUtils.h"
+#include "typeset/columns/ColumnStrings.h"
+#include "typeset/markup/MarkupTags.h"
 
 namespace {
 
-// The glyphs of a piece that take a place, and how many marks end it.
+namespace In = MarkupTagsInternal;
+
+// The glyphs of a piece that take a place one after another along its
+// column (of a double-line note, those of its longer half), how many marks
+// end the longest walk, and how many of its marks the typesetter gave no
+// room (dots and title marks) that the drawing may give a cell.
 struct PieceGlyphs {
     int32_t count = 0;
     int32_t trailingMarks = 0;
+    int32_t roomless = 0;
+
+    PieceGlyphs Then(const PieceGlyphs& next) const
+    {
+        return {count + next.count, next.count > 0 ? next.trailingMarks : trailingMarks, roomless + next.roomless};
+    }
 };
 
-PieceGlyphs CountPieceGlyphs(QStringView text)
+PieceGlyphs CountRunGlyphs(QStringView text)
 {
     PieceGlyphs piece;
     for (const QString& glyph : SplitGlyphs(KeepGlyphTagsOnly(text))) {
@@ -32,7 +47,32 @@ PieceGlyphs CountPieceGlyphs(QStringView text)
         ++piece.count;
         const bool mark = glyph.size() == 1 && IsPunctMark(glyph[0].unicode());
         piece.trailingMarks = mark ? piece.trailingMarks + 1 : 0;
+        if (mark && IsDotOrBookTitleMark(glyph[0].unicode()))
+            ++piece.roomless;
     }
+    return piece;
+}
+
+// Both halves of a note start level: the note is as long as its longer
+// half, and the glyphs of that half are the ones a tightening must bring in.
+PieceGlyphs CountNoteGlyphs(QStringView note)
+{
+    if (!note.contains(In::RightLineOpen) && !note.contains(In::LeftLineOpen))
+        return CountRunGlyphs(note);
+    const PieceGlyphs right = CountRunGlyphs(ExtractBetweenMarkers(In::RightLineOpen, note, In::RightLineClose));
+    const PieceGlyphs left = CountRunGlyphs(ExtractBetweenMarkers(In::LeftLineOpen, note, In::LeftLineClose));
+    const auto longer = [](const PieceGlyphs& a, const PieceGlyphs& b) {
+        return std::tie(a.count, a.trailingMarks) < std::tie(b.count, b.trailingMarks);
+    };
+    return std::max(right, left, longer);
+}
+
+PieceGlyphs CountPieceGlyphs(QStringView text)
+{
+    PieceGlyphs piece;
+    for (const TZwSpan& segment : SplitZwSpans(CentreNotesAsColumnNotes(text)))
+        piece = piece.Then(segment.kind == TZwSpan::Note ? CountNoteGlyphs(segment.text)
+                                                         : CountRunGlyphs(segment.text));
     return piece;
 }
 
@@ -113,10 +153,11 @@ void PageRenderer::SqueezeIntoRoom(Dc& dc, int32_t centre, int32_t pitch, QStrin
         if (over <= 0)
             return;
         // The typesetter fills a column past its room by the closing marks
-        // it pulls onto it and by the cell a raised head is given where the
-        // drawing raises nothing; a column longer still was lengthened by
-        // an edit, and the frame cuts it.
-        if (look == 0 && over > (piece.trailingMarks + 1) * cell)
+        // it pulls onto it, by the cell a raised head is given where the
+        // drawing raises nothing and by the cells the drawing gives dots
+        // and title marks it set in none; a column longer still was
+        // lengthened by an edit, and the frame cuts it.
+        if (look == 0 && over > (piece.trailingMarks + piece.roomless + 1) * cell)
             return;
         // Each glyph but the last comes nearer the next; the last keeps its cell.
         const int64_t gaps = std::max(piece.count - 1, 1);

@@ -74,6 +74,7 @@ void RenderEdition::DrawPageColumns(PageRenderer& view, Dc& dc) const
     const TPageRec& page = *view.CurrentPageRec;
     {
         ColumnCountOverride columns(s, &page);
+        view.FontsNarrowed = columns.FontsNarrowed();
         const TBoxSize& box = s.TEXT_BOX.size;
         const int32_t n = std::min(box.LINES, int32_t(page.lines.size()));
         for (int32_t i = 0; i < n; ++i) {
@@ -86,6 +87,7 @@ void RenderEdition::DrawPageColumns(PageRenderer& view, Dc& dc) const
             if (size_t(i) < page.collectedLines.size() && !page.collectedLines[size_t(i)].text.isEmpty())
                 DrawSideNote(view, dc, page.collectedLines[size_t(i)], x, view.TextTop);
         }
+        view.FontsNarrowed = false;
     }
     const TBoxSize& head = s.HEAD_BOX.size;
     if (page.headLines.empty() || head.BOX_HEIGHT <= 0)

@@ -172,6 +172,21 @@ TEST_P(WholePipeline, FoundInputsKeepTheRules)
     }
 }
 
+// The found inputs under every other punctuation mode (the high nibble of
+// their flags steps from the mode each was found in).
+TEST_P(WholePipeline, FoundInputsKeepTheRulesInEveryMode)
+{
+    for (const auto& [name, input] : FoundInputs())
+        for (int step = 1; step < 5 && !input.isEmpty(); ++step) {
+            QByteArray stepped = input;
+            stepped[0] = char((uint8_t(input[0]) & 0x0F) | step << 4);
+            const std::optional<TPipelineRun> run = RunPipelineInput(stepped);
+            if (run) {
+                EXPECT_EQ(PipelineFault(*run).toStdString(), "") << name.toStdString() << " step " << step;
+            }
+        }
+}
+
 // Find and replace over the pages of every found input: each hit lies on
 // the key, and replacing them all changes those characters and no other.
 TEST_P(WholePipeline, FoundInputsFindAndReplaceOnlyTheirHits)

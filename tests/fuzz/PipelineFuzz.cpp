@@ -48,4 +48,19 @@ void WritePipelineSeeds(SeedWriter& seeds, const char* sample)
                        "化被草木<ZW><R>賴及<-R><L>萬方<-L><-ZW>蓋此身髮",
                    },
                    prefix);
+    // The marks of every punctuation mode (the flags' high nibble steps
+    // from the edition's own mode): at a column's ends, after a full note
+    // half, in titles and quotations, on pages of many columns.
+    for (char step = 0; step < 5; ++step) {
+        const QByteArray modePrefix = QByteArray(1, char(step << 4)) + '\0';
+        seeds.AddTexts(QStringLiteral("marks%1").arg(int(step)),
+                       {
+                           "」甲乙丙，丁戊。\n。己庚「辛壬」：癸；子？丑！",
+                           "【ZW】天地玄黃宇宙洪荒日月盈昃辰宿列張寒來暑往秋收冬藏閏餘成歲律呂調陽雲騰致雨露結為霜金生"
+                           "，麗水玉出【-ZW】",
+                           "《千字文》曰：「天地玄黃。」〈序〉、（注）［按］『引』“雙”‘單’",
+                           "【HS40】\n天地玄黃，宇宙洪荒。日月盈昃，辰宿列張。寒來暑往，秋收冬藏。",
+                       },
+                       modePrefix);
+    }
 }

@@ -142,6 +142,75 @@ TEST_F(MarksByInk, FullStopStaysInItsOwnCell)
     }
 }
 
+// A mark at the top of a column, or in the last cell above the frame's
+// bottom line, keeps its ink in the column, whatever the face: a stop of
+// the reading-mark modes that begins a column has no cell above it, and
+// ink larger than the half cell of the last mark stays above the frame.
+TEST_F(MarksByInk, MarksAtEitherEndOfAColumnKeepTheirInkInIt)
+{
+    struct Case {
+        QString column;
+        TBiaoDianType mode;
+        int32_t cells;  // the column's length in cells, ending at the frame
+    };
+    const Case cases[] = {
+        {u"﹂甲乙丙"_qs, TBiaoDianType::PUTONG, 4},   {u"﹂甲乙丙"_qs, TBiaoDianType::ZHINENG, 4},
+        {u"。甲乙丙"_qs, TBiaoDianType::JUDOU, 4},    {u"、甲乙丙"_qs, TBiaoDianType::JUDIAN, 4},
+        {u"黃，"_qs, TBiaoDianType::PUTONG, 2},       {u"黃，"_qs, TBiaoDianType::ZHINENG, 1},
+        {u"黃。﹂"_qs, TBiaoDianType::ZHINENG, 2},    {u"黃。"_qs, TBiaoDianType::JUDOU, 1},
+    };
+    constexpr int32_t kSize = 1600;
+    for (const QString& face : kFaces)
+        for (const Case& c : cases) {
+            SetMode(c.mode);
+            UseFace(face, kSize, kSize * 6 / 5);
+            // ZHINENG's half cells: the column is a half cell longer.
+            const int32_t half = c.mode == TBiaoDianType::ZHINENG ? kSize / 2 : 0;
+            const int32_t end = kY + c.cells * kSize + half;
+            view.FrameRect = {0, kY, 2 * kX, end + view.ScaledStyle.IN_BORDER};
+            dc.ClearCalls();
+            view.DrawTextLines(dc, kX + kSize * 3 / 5, kSize * 6 / 5, c.column, kX, kY);
+            const std::vector<Inked> drawn = Drawn();
+            EXPECT_FALSE(drawn.empty());
+            for (const Inked& d : drawn) {
+                if (!IsMarkOrLine(d.text))
+                    continue;  // a character's ink is the face's, a pixel past its em square in some
+                const std::string where = face.toStdString() + " mode " + std::to_string(int(c.mode)) + " " +
+                                          c.column.toStdString() + ": " + Describe(d);
+                EXPECT_GE(d.box.top, kY / 100) << where;
+                EXPECT_LE(d.box.bottom, end / 100) << where;
+            }
+        }
+}
+
+// A face that holds the marks without ink (as some common faces hold the
+// vertical forms): nothing to measure, the mark stays where the mode put
+// it, but its em square no higher than the column's top.
+class InklessMarksDc : public RecordingDc {
+public:
+    WinRect GetInkBox(QStringView text) override
+    {
+        return ReferenceInk(text).has_value() ? WinRect{} : RecordingDc::GetInkBox(text);
+    }
+};
+
+TEST_F(MarksByInk, MarkWithoutInkStaysInTheColumn)
+{
+    constexpr int32_t kSize = 1600;
+    InklessMarksDc inkless;
+    for (const TBiaoDianType mode : {TBiaoDianType::PUTONG, TBiaoDianType::ZHINENG}) {
+        SetMode(mode);
+        UseFace(u"face"_qs, kSize, kSize * 6 / 5);
+        view.FrameRect = {0, kY, 2 * kX, kY + 10 * kSize};
+        inkless.ClearCalls();
+        view.DrawTextLines(inkless, kX + kSize * 3 / 5, kSize * 6 / 5, u"﹃甲乙"_qs, kX, kY);
+        const std::vector<DcCall> drawn = inkless.CallsOf(DcCall::TextOut);
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_EQ(drawn.front().text, u"﹃"_qs);
+        EXPECT_GE(drawn.front().args[1], kY / 100) << "mode " << int(mode);
+    }
+}
+
 TEST(MarkInk, MovedIntoItsRoomRightAndBottomFirst)
 {
     EXPECT_EQ(MovedInto({5, -3, 15, 7}, {0, 0, 20, 20}), (WinRect{5, 0, 15, 10}));

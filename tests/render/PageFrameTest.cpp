@@ -162,16 +162,17 @@ TEST_F(PageFrame, CentreLineOfDamagedWidthsStandsMidwayInTheCentreColumn)
 }
 
 // A huge column-count override stops where a column would be narrower than
-// one device unit at zoom 1: (50000 + 100) / 100 columns, each rule apart.
-TEST_F(PageFrame, HugeLinesOverrideStopsAtOneUnitColumns)
+// the smallest glyph beside its rule, as a typed count does:
+// (50000 + 100) / (600 + 100) columns, each rule apart.
+TEST_F(PageFrame, HugeLinesOverrideStopsAtColumnsOfTheSmallestGlyph)
 {
     for (TPageRec& page : table.pages)
         page.linesOverride = 99999;
     Draw();
     const WinRect f{view.FrameRect.left / 100, view.FrameRect.top / 100, view.FrameRect.right / 100,
                     view.FrameRect.bottom / 100};
-    EXPECT_EQ(MaxColumnsOf(style->TEXT_BOX.size), 501);
-    EXPECT_EQ(CountFullRules(dc, f), 2 * 501);
+    EXPECT_EQ(MaxColumnsOf(style->TEXT_BOX.size), 71);
+    EXPECT_EQ(CountFullRules(dc, f), 2 * 71);
     std::vector<int32_t> xs;
     for (const DcCall& call : dc.CallsOf(DcCall::Line))
         if (call.args[1] == f.bottom && call.args[3] == f.top - 1 && call.args[0] == call.args[2])

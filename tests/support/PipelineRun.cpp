@@ -100,18 +100,18 @@ using CharCounts = std::map<char16_t, int32_t>;
 // The vertical editions switch title side lines at these and draw nothing.
 bool IsTitleSwitch(char16_t c) { return c == u'︽' || c == u'︾' || c == u'︿' || c == u'﹀'; }
 
-bool DrawsMarks() { return PageRenderer::PunctuationMode() != TBiaoDianType::NO; }
-
-// The reading-mark modes draw a text's marks as their stops and pauses.
-void ToDrawnMarks(QString& text)
+// The marks the punctuation mode draws: every one in the full modes, the
+// stops and pauses the text's marks become in the reading-mark modes.
+QString MarksAsDrawn(QString text, TBiaoDianType mode)
 {
     QString reduced;
-    switch (PageRenderer::PunctuationMode()) {
-    case TBiaoDianType::JUDOU: ToJuDou(reduced, text); break;
-    case TBiaoDianType::JUDIAN: ToJuDian(reduced, text); break;
-    default: return;
+    switch (mode) {
+    case TBiaoDianType::JUDOU: ToJuDou(reduced, text); return reduced;
+    case TBiaoDianType::JUDIAN: ToJuDian(reduced, text); return reduced;
+    case TBiaoDianType::PUTONG:
+    case TBiaoDianType::ZHINENG: return text;
+    default: return StripPunctuation(text);
     }
-    text = reduced;
 }
 
 // 【 and 】 open and close tags, or stand as text where no tag may: the
@@ -131,10 +131,10 @@ bool HoldsLoneSurrogate(const QString& text)
     return false;
 }
 
-void CountDrawable(QStringView text, bool marks, CharCounts& counts)
+void CountDrawable(QStringView text, CharCounts& counts)
 {
     for (const QChar c : text)
-        if (IsHan(c.unicode()) || (marks && IsPunctMark(c.unicode()) && !IsTagBracket(c.unicode())))
+        if (IsHan(c.unicode()) || (IsPunctMark(c.unicode()) && !IsTagBracket(c.unicode())))
             ++counts[c.unicode()];
 }
 
@@ -157,15 +157,19 @@ bool FontsFitTheirCells(const TStyle& style)
     // into, and a longer cell never fits. The whole box, not the column or
     // line its blanks leave: a column shorter than its cells shares its
     // length among its glyphs, which the checks follow onto the page.
-    const int64_t height = fonts.TEXT_FONT.WORD_HEIGHT, width = fonts.TEXT_FONT.WORD_WIDTH;
-    return FitsItsCells(fonts.TEXT_FONT) && FitsItsCells(fonts.ZHU_FONT) && 2 * height <= box.BOX_HEIGHT &&
-           2 * width <= box.BOX_WIDTH &&
+    // The same for a note's cell, which sets the height of a horizontal
+    // line that holds a note.
+    const auto twiceInTheBox = [&box](const TFontStyle& font) {
+        return 2 * int64_t(font.WORD_HEIGHT) <= box.BOX_HEIGHT && 2 * int64_t(font.WORD_WIDTH) <= box.BOX_WIDTH;
+    };
+    return FitsItsCells(fonts.TEXT_FONT) && FitsItsCells(fonts.ZHU_FONT) && twiceInTheBox(fonts.TEXT_FONT) &&
+           twiceInTheBox(fonts.ZHU_FONT) &&
            (!fixedPitch || box.BOX_WIDTH / std::max(box.LINES, 1) >= fonts.TEXT_FONT.WORD_WIDTH);
 }
 
 // The characters of a text (its 【…】 tags left out) that the columns draw,
 // in the forms they are drawn in.
-CharCounts TextCharacters(const QString& text, bool marks)
+CharCounts TextCharacters(const QString& text, TBiaoDianType mode)
 {
     QString kept;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -178,10 +182,13 @@ CharCounts TextCharacters(const QString& text, bool marks)
         }
         kept += text[i];
     }
-    ToDrawnMarks(kept);
+    // The typesetter's vertical forms, then the mode's marks of each
+    // column, then the forms the drawing stands upright in the column.
     const bool vertical = g_Edition->Kind() != EditionKind::Horizontal;
-    if (vertical) {
+    if (vertical)
         ToVerticalPunct(kept);
+    kept = MarksAsDrawn(kept, mode);
+    if (vertical) {
         QString drawn;
         for (const QChar c : kept)
             if (!IsTitleSwitch(VerticalDrawingForm(c.unicode())))
@@ -189,7 +196,7 @@ CharCounts TextCharacters(const QString& text, bool marks)
         kept = drawn;
     }
     CharCounts counts;
-    CountDrawable(kept, marks, counts);
+    CountDrawable(kept, counts);
     return counts;
 }
 
@@ -236,7 +243,7 @@ bool Whole(RecordingDc& dc, const DcCall& call, const WinRect& sheet, InkBoxes& 
 // The body glyphs of one drawn unit that the Dc shows whole inside the page;
 // the first that it does not, with where it was set, to name in a fault.
 void CountBodyGlyphs(RecordingDc& dc, const WinRect& page, int32_t shownPage, const std::vector<TGlyph>& body,
-                     bool marks, CharCounts& drawn, QString& firstPartial)
+                     CharCounts& drawn, QString& firstPartial)
 {
     std::multimap<std::tuple<QString, int32_t, int32_t>, const DcCall*> shown;
     InkBoxes known;
@@ -248,7 +255,7 @@ void CountBodyGlyphs(RecordingDc& dc, const WinRect& page, int32_t shownPage, co
         if (it == shown.end())
             continue;
         CharCounts counted;
-        CountDrawable(glyph.text, marks, counted);
+        CountDrawable(glyph.text, counted);
         if (Whole(dc, *it->second, page, known)) {
             for (const auto& [c, n] : counted)
                 drawn[c] += n;
@@ -352,6 +359,13 @@ struct InputBytes {
 
 }  // namespace
 
+TBiaoDianType PunctuationModeOf(uint8_t flags, TBiaoDianType editionDefault)
+{
+    constexpr int kModes = int(TBiaoDianType::ZHINENG) + 1;
+    const int standard = std::clamp(int(editionDefault), 0, kModes - 1);
+    return TBiaoDianType((standard + (flags >> 4)) % kModes);
+}
+
 bool ReadPipelineInput(const QByteArray& input, TParaSet& set, QString& text, bool& twoPage)
 {
     InputBytes in{input};
@@ -360,6 +374,7 @@ bool ReadPipelineInput(const QByteArray& input, TParaSet& set, QString& text, bo
     const TDisplayMode display{twoPage, false};
     EnsureOneStyle(set.styles, display);
     TStyle& style = *set.styles.First();
+    style.BIAO_DIAN.BIAODIAN_TYPE = PunctuationModeOf(flags, style.BIAO_DIAN.BIAODIAN_TYPE);
     for (int n = (flags >> 1) & 7; n > 0; --n) {
         int32_t* field = FieldOf(style, in.Take());
         const int32_t value = in.TakeValue();
@@ -381,11 +396,7 @@ std::optional<TPipelineRun> RunPipelineInput(const QByteArray& input)
     bool twoPage = false;
     if (!ReadPipelineInput(input, set, text, twoPage))
         return std::nullopt;
-    const bool fit = FontsFitTheirCells(*set.styles.First());
-    TPipelineRun run = RunPipeline(text, set, twoPage);
-    if (!fit)
-        run.undrawn.clear();  // characters drawn larger than their cells may spill off the page
-    return run;
+    return RunPipeline(text, set, twoPage);
 }
 
 QString PipelineFault(const TPipelineRun& run)
@@ -418,19 +429,13 @@ int32_t CountHan(const QString& text, bool skipTags)
     return n;
 }
 
-namespace {
-
-// Line-head raises and indents, justification, a column count and spacing
-// runs keep their text in place.
-const QString kTextKeepingTags = QStringLiteral("TT|-?\\d*(-\\d+)?BK|ZJ-?\\d*|-ZJ");
-
-// Whether every bracket tag of the text is one of these, or one that sets
-// a mode and drops the rest of its line.
-bool TagsAreOf(const QString& text, const QRegularExpression& kept)
+bool TagsKeepText(const QString& text)
 {
     // Angle brackets are tags of the column strings.
     if (text.contains(u'<') || text.contains(u'>'))
         return false;
+    static const QRegularExpression kept(QStringLiteral("^(TT|-?\\d*(-\\d+)?BK|ZJ-?\\d*|-ZJ|ZW|-ZW)$"));
+    // These set a mode and drop the rest of their line.
     static const QRegularExpression ending(QStringLiteral("^(DH|-DH|HS\\d*)$"));
     for (qsizetype at = text.indexOf(u'【'); at >= 0; at = text.indexOf(u'【', at + 1)) {
         const qsizetype close = text.indexOf(u'】', at);
@@ -442,31 +447,6 @@ bool TagsAreOf(const QString& text, const QRegularExpression& kept)
             return false;
     }
     return !text.contains(u'】') || text.count(u'】') == text.count(u'【');
-}
-
-// Whether every tag keeps the text's marks in place: those that keep all
-// its text, and notes.
-bool TagsKeepMarks(const QString& text)
-{
-    static const QRegularExpression kept(QStringLiteral("^(") + kTextKeepingTags + QStringLiteral("|ZW|-ZW)$"));
-    return TagsAreOf(text, kept);
-}
-
-CharCounts MarksOnly(const CharCounts& counts)
-{
-    CharCounts marks;
-    for (const auto& [c, n] : counts)
-        if (IsPunctMark(c))
-            marks.emplace(c, n);
-    return marks;
-}
-
-}  // namespace
-
-bool TagsKeepText(const QString& text)
-{
-    static const QRegularExpression kept(QStringLiteral("^(") + kTextKeepingTags + QStringLiteral(")$"));
-    return TagsAreOf(text, kept);
 }
 
 QString TextAsRead(const QString& text)
@@ -505,6 +485,8 @@ TPipelineRun RunPipeline(const QString& text, TParaSet& set, bool twoPage,
     run.text = TextAsRead(text);
     run.textHan = TagsKeepText(run.text) ? CountHan(run.text, false) : -1;
     const bool typeset = TypesetPipelineText(text, set, twoPage, table, typesetter);
+    // Characters drawn larger than their cells may spill off the page.
+    const bool fit = set.styles.First() && FontsFitTheirCells(*set.styles.First());
     run.pages = int32_t(table.pages.Size());
     run.pageHan = PageHan(table);
     if (!typeset || table.pages.Size() == 0)
@@ -538,7 +520,7 @@ TPipelineRun RunPipeline(const QString& text, TParaSet& set, bool twoPage,
     dc.UseInstalledFaces();
     std::vector<TGlyph> body;
     view.BodyGlyphLog = &body;
-    const bool marks = DrawsMarks();
+    const TBiaoDianType mode = PageRenderer::PunctuationMode();
     CharCounts drawn;
     QString firstPartial;
     for (int32_t shown = 0; shown < view.ShownPageCount; ++shown) {
@@ -554,7 +536,7 @@ TPipelineRun RunPipeline(const QString& text, TParaSet& set, bool twoPage,
                           run.glyphsOutsideFrame, run.firstOutsideFrame);
         const int32_t b = view.ScaledBorder;
         CountBodyGlyphs(dc, {(e.left + b) / 100, (e.top + b) / 100, (e.right - b) / 100 + 1, (e.bottom - b) / 100 + 1},
-                        shown, body, marks, drawn, firstPartial);
+                        shown, body, drawn, firstPartial);
     }
     // A spacing of no cells (or fewer) sets its whole run over one cell,
     // each character a device unit past the one before, and a long run
@@ -564,14 +546,8 @@ TPipelineRun RunPipeline(const QString& text, TParaSet& set, bool twoPage,
     // The characters are those of the text as read: a zero unit drops the
     // rest of its line.
     static const QRegularExpression noCells(QStringLiteral("【ZJ(-|(0*|\\d{5,})】)"));
-    // Of a text with notes only the marks are counted: in a box of extreme
-    // counts (the bounds tests) its characters are not all drawn whole yet.
-    if (!run.text.contains(noCells) && !HoldsLoneSurrogate(run.text)) {
-        if (run.textHan >= 0)
-            run.undrawn = FirstUndrawn(TextCharacters(run.text, marks), drawn);
-        else if (marks && TagsKeepMarks(run.text))
-            run.undrawn = FirstUndrawn(MarksOnly(TextCharacters(run.text, marks)), MarksOnly(drawn));
-    }
+    if (fit && run.textHan >= 0 && !run.text.contains(noCells) && !HoldsLoneSurrogate(run.text))
+        run.undrawn = FirstUndrawn(TextCharacters(run.text, mode), drawn);
     if (!run.undrawn.isEmpty() && !firstPartial.isEmpty())
         run.undrawn += QStringLiteral("; first not whole: ") + firstPartial;
     g_CurrentPages = nullptr;

@@ -8,9 +8,11 @@
 //   text is on the pages once;
 // - no glyph shows outside its page (one set outside it must be hidden by
 //   the clip in force: the sheet's, or a box's within it);
-// - where every tag of the text keeps its text, each Han character and
-//   each punctuation mark of the text that the punctuation mode draws is
-//   drawn in a body column once, whole and inside its page.
+// - where every tag of the text keeps its text and the box's fonts fit
+//   their cells, each Han character and each punctuation mark of the text
+//   that the punctuation mode draws (the stops and pauses its marks become
+//   in the reading-mark modes) is drawn in a body column once, whole and
+//   inside its page; the mark placement measures the installed faces.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,6 +20,7 @@
 #include <QByteArray>
 #include <QString>
 
+enum class TBiaoDianType : int32_t;
 struct TPageTable;
 struct TParaSet;
 class TTypesetter;
@@ -61,16 +64,20 @@ bool TypesetPipelineText(const QString& text, TParaSet& set, bool twoPage, TPage
 // A) in a text, tags <…> left out.
 int32_t CountHan(const QString& text, bool skipTags);
 // Whether every bracket tag of the text keeps its text in place: line-head
-// raises and indents, justification, a column count, spacing runs.
+// raises and indents, justification, a column count, spacing runs, notes.
 bool TagsKeepText(const QString& text);
 
 // One input of the pipeline fuzz target, under the edition installed: a
 // flags byte (bit 0 two-page display, bits 1-3 the number of layout
-// values), per value a field byte and five value bytes, then the text (UTF-8
-// after a byte with its low bit clear, else UTF-16LE). Nothing is run when a
+// values, bits 4-7 how many modes past the edition's own the punctuation mode
+// is, modulo the modes), per value a
+// field byte and five value bytes, then the text (UTF-8 after a byte with
+// its low bit clear, else UTF-16LE). Nothing is run when a
 // layout value is outside its range: the readers and dialogs refuse it. A
 // value of a field the edition's files do not store is skipped.
 std::optional<TPipelineRun> RunPipelineInput(const QByteArray& input);
+// The punctuation mode an input's flags byte chooses.
+TBiaoDianType PunctuationModeOf(uint8_t flags, TBiaoDianType editionDefault);
 // The set (its one style with the input's values), text and display of an
 // input; false when a layout value is outside its range.
 bool ReadPipelineInput(const QByteArray& input, TParaSet& set, QString& text, bool& twoPage);

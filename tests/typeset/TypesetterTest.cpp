@@ -145,13 +145,13 @@ covers 0 back 0 title "" styles G
 )"_s);
 }
 
-// No column narrower than one device unit at zoom 1: the fixture's box of
-// 4000 takes 40 columns at most.
+// No column narrower than the smallest glyph (600), as a typed column
+// count: the fixture's box of 4000 takes 6 columns at most.
 TEST_F(TypesetterTest, HugeLinesOverrideIsBoundedByTheBoxWidth)
 {
     ASSERT_TRUE(Typeset({u"【HS99999】"_s, k25}));
     ASSERT_FALSE(table.pages.IsEmpty());
-    EXPECT_EQ(table.pages[0].linesOverride, 40);
+    EXPECT_EQ(table.pages[0].linesOverride, 6);
 }
 
 TEST_F(TypesetterTest, HeadAndSideNotes)
