@@ -16,6 +16,7 @@
 #include "foundation/FoundationGlobals.h"
 #include "foundation/io/BinFile.h"
 #include "foundation/params/Style.h"
+#include "platform/FontSubstitutions.h"
 #include "platform/Prompter.h"
 
 namespace {
@@ -56,9 +57,15 @@ void WriteSeedsAndExit(const char* folder)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    // Fonts and styles want a GUI application; no screen is needed.
+    // Fonts and styles want a GUI application; no screen is needed. It is
+    // never destroyed: libFuzzer ends the process with exit(), which takes
+    // down Qt's font cache (made later, so gone first) before a static
+    // application, whose destructor then reaches for that cache as it drops
+    // the faces the drawing added.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    [[maybe_unused]] static QGuiApplication* const app = new QGuiApplication(*argc, *argv);
+    // The faces files name are drawn with the fonts the programs give them.
+    InstallFontSubstitutions();
     static SilentPrompter prompter;
     InstallPrompter(&prompter);
     if (const char* folder = std::getenv("VELLUMOR_FUZZ_SEEDS"))
