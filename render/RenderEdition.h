@@ -70,6 +70,11 @@ public:
     virtual QPoint PlaceGlyphs(PageRenderer& renderer, Dc& dc, QStringView text, int32_t kind, int32_t advance,
                                int32_t width, int32_t pitch, int32_t x, int32_t y) const;
     virtual void DrawHitHighlight(PageRenderer& renderer, Dc& dc, const TGlyph& glyph) const;
+    // Whether PlaceGlyphs gives a glyph a place of its own along the column
+    // or line under the punctuation mode in force: a stop or pause of the
+    // reading-mark modes goes into the cell before, and the vertical title
+    // marks of the full modes only switch the side lines.
+    virtual bool TakesAPlace(QStringView glyph) const;
     // Where the room of a body column (its foot, y) or line (its end, x)
     // ends on the page being drawn; INT32_MAX when there is no frame.
     virtual int32_t RoomEnd(const PageRenderer& renderer) const;

@@ -42,6 +42,8 @@ public:
     QPoint AlignInCell(const PageRenderer& view, int32_t lineSize, int32_t advance) const override;
     QPoint PlaceGlyphs(PageRenderer& view, Dc& dc, QStringView text, int32_t kind, int32_t advance, int32_t lineSize,
                        int32_t pitch, int32_t x, int32_t y) const override;
+    // The title marks take a cell on a line.
+    bool TakesAPlace(QStringView glyph) const override;
     // A line's room ends at the frame's right inner edge.
     int32_t RoomEnd(const PageRenderer& view) const override;
     int32_t CellAlong(const TFontStyle& font) const override;

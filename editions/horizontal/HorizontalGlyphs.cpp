@@ -152,6 +152,11 @@ QPoint HorizontalDrawing::AlignInCell(const PageRenderer& view, int32_t lineSize
                   AlignAcross(font, view.HalfKind, lineSize - font.cellHeight * 100));
 }
 
+bool HorizontalDrawing::TakesAPlace(QStringView glyph) const
+{
+    return !(IsJuDouMode(PageRenderer::PunctuationMode()) && IsStopOrPause(glyph));
+}
+
 QPoint HorizontalDrawing::PlaceGlyphs(PageRenderer& view, Dc& dc, QStringView text, int32_t kind, int32_t advance,
                                       int32_t lineSize, int32_t pitch, int32_t x, int32_t y) const
 {

@@ -172,6 +172,16 @@ void DrawPictureGlyph(const PageRenderer& view, Dc& dc, QStringView glyph, int32
                         dc);
 }
 
+bool RenderEdition::TakesAPlace(QStringView glyph) const
+{
+    const TBiaoDianType mode = PageRenderer::PunctuationMode();
+    if (IsJuDouMode(mode))
+        return !IsStopOrPause(glyph);
+    bool doubleTitle = false;
+    bool singleTitle = false;
+    return !(IsFullMode(mode) && TrackBookTitleBracket(glyph, doubleTitle, singleTitle));
+}
+
 QPoint RenderEdition::PlaceGlyphs(PageRenderer& view, Dc& dc, QStringView text, int32_t kind, int32_t advance,
                                   int32_t width, int32_t pitch, int32_t x, int32_t y) const
 {

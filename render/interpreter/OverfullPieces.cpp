@@ -26,7 +26,11 @@ namespace In = MarkupTagsInternal;
 // The glyphs of a piece that take a place one after another along its
 // column (of a double-line note, those of its longer half), how many marks
 // end the longest walk, and how many of its marks the typesetter gave no
-// room (dots and title marks) that the drawing may give a cell.
+// room (dots and title marks) that the drawing may give a cell. A glyph the
+// drawing gives no place (a title mark that only switches the side lines, a
+// stop set into the cell before) is not among the first: the tightening
+// brings each placed glyph nearer the next, and counting one the walk steps
+// over would leave part of the overflow at every look.
 struct PieceGlyphs {
     int32_t count = 0;
     int32_t trailingMarks = 0;
@@ -44,7 +48,8 @@ PieceGlyphs CountRunGlyphs(QStringView text)
     for (const QString& glyph : SplitGlyphs(KeepGlyphTagsOnly(text))) {
         if (IsDroppedMark(glyph))
             continue;
-        ++piece.count;
+        if (CurrentDrawing().TakesAPlace(glyph))
+            ++piece.count;
         const bool mark = glyph.size() == 1 && IsPunctMark(glyph[0].unicode());
         piece.trailingMarks = mark ? piece.trailingMarks + 1 : 0;
         if (mark && IsDotOrBookTitleMark(glyph[0].unicode()))
