@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QStringDecoder>
+#include <QtEndian>
 
 #include "foundation/text/Utf8Validity.h"
 #include "platform/Prompter.h"
@@ -49,8 +50,6 @@ uint16_t LoadUnit(const char* p)
     std::memcpy(&unit, p, 2);
     return unit;
 }
-
-bool IsHighSurrogate(uint16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 
 // Where bytes from..end, which begin at a character, may be cut so that no
 // character is split: before a sequence the end cuts short. A character of
@@ -125,7 +124,7 @@ struct TTextFile::ReadState {
         int32_t cut = end;
         if (unit == 2) {
             const uint16_t last = end > cursor ? LoadUnit(buffer.get() + end - 2) : 0;
-            if (IsHighSurrogate(swap ? uint16_t(last >> 8 | last << 8) : last))
+            if (QChar::isHighSurrogate(swap ? qbswap(last) : last))
                 cut = end - 2;
         } else if (end > cursor) {
             cut = encoding == TTextFile::Utf8 ? Utf8CharacterEnd(p, cursor, end) : GbkCharacterEnd(p, cursor, end);
