@@ -1,6 +1,8 @@
 // The main window's customisable parts: toolbars the user arranges, menus
 // personalised by use, keys he gives the commands, and the customise
 // dialog that does all three; each kept in the program's profile.
+#include <algorithm>
+
 #include <QComboBox>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -100,10 +102,12 @@ void MainWindow::BuildCustomizableBars()
     };
     toolbars_ = new ToolbarCustomizer(*this, arrangement_, std::move(hooks));
     // The user images come only with a button that shows one.
-    for (const ToolbarSpec& bar : arrangement_.Bars())
-        for (const ToolButtonEntry& button : bar.buttons)
-            if (button.userImage >= 0 && toolbars_->UserImages().empty())
-                LoadUserImages();
+    const auto showsImage = [](const ToolbarSpec& bar) {
+        return std::any_of(bar.buttons.begin(), bar.buttons.end(),
+                           [](const ToolButtonEntry& button) { return button.userImage >= 0; });
+    };
+    if (std::any_of(arrangement_.Bars().begin(), arrangement_.Bars().end(), showsImage))
+        LoadUserImages();
     toolbars_->Build();
     commands_.Add({kCustomizeCommand, [this](int) { OpenCustomizeDialog(); }});
 }

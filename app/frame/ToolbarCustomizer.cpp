@@ -1,5 +1,7 @@
 #include "app/frame/ToolbarCustomizer.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -252,14 +254,21 @@ bool ToolbarCustomizer::Reset(int barId)
     const ToolbarSpec* original = arrangement_.DefaultOf(barId);
     if (!arrangement_.Find(barId))
         return false;
-    // A single command coming back leaves the bar it stands on now.
+    // A single command coming back leaves the bar it stands on now (it
+    // stands on one button at most).
     if (original)
-        for (const ToolButtonEntry& entry : original->buttons)
-            for (const auto& [other, held] : buttons_)
-                if (other != barId && arrangement_.IsSingle(entry.id))
-                    for (int index = 0; index < int(arrangement_.Find(other)->buttons.size()); ++index)
-                        if (arrangement_.Find(other)->buttons[size_t(index)].id == entry.id)
-                            Remove(other, index);
+        for (const ToolButtonEntry& entry : original->buttons) {
+            if (!arrangement_.IsSingle(entry.id))
+                continue;
+            for (const ToolbarSpec& other : arrangement_.Bars()) {
+                const auto held = std::find_if(other.buttons.begin(), other.buttons.end(),
+                                               [&](const ToolButtonEntry& button) { return button.id == entry.id; });
+                if (other.id != barId && held != other.buttons.end()) {
+                    Remove(other.id, int(held - other.buttons.begin()));
+                    break;
+                }
+            }
+        }
     std::vector<QAction*>& buttons = ButtonsOf(barId);
     bars_.at(barId)->clear();
     for (QAction* action : buttons)
@@ -371,8 +380,8 @@ void ToolbarCustomizer::ButtonMenu(Place place, QPoint globalPos)
     QMenu menu;
     QAction* remove = menu.addAction(u"删除(&D)"_s);
     QAction* image = menu.addAction(u"更改按钮图像(&I)..."_s);
-    image->setEnabled(!arrangement_.IsSingle(arrangement_.Find(place.bar)->buttons[size_t(place.index)].id) &&
-                      arrangement_.Find(place.bar)->buttons[size_t(place.index)].id != 0);
+    const int id = arrangement_.Find(place.bar)->buttons[size_t(place.index)].id;
+    image->setEnabled(id != 0 && !arrangement_.IsSingle(id));
     QAction* chosen = menu.exec(globalPos);
     if (chosen == remove) {
         Remove(place.bar, place.index);
@@ -388,6 +397,18 @@ bool ToolbarCustomizer::eventFilter(QObject* watched, QEvent* event)
     for (const auto& [id, bar] : bars_)
         if (watched == bar)
             return DragEvent(id, event);
+    // Only the mouse and the context menu concern a button: the lookup is
+    // not made for the paints and hovers that pass by.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::ContextMenu:
+        break;
+    default:
+        return false;
+    }
     const Place place = PlaceOf(watched);
     if (place.bar == 0)
         return false;
