@@ -558,15 +558,20 @@ int InstallMade(const QByteArray& made, const QString& family)
     return Installed(id, family) ? id : -1;
 }
 
-// The table directory entry of tag in a font file open at file: its offset
-// and length, else 0.
-std::pair<qint64, qint64> TableOf(QFile& file, const char* tag)
+// The table directory of a font file open at file, 16 bytes an entry;
+// empty when it is not a TrueType file.
+QByteArray DirectoryOf(QFile& file)
 {
     file.seek(0);
     const QByteArray head = file.read(12);
     if (head.size() < 12 || U32(head, 0) != 0x00010000u)
-        return {0, 0};
-    const QByteArray directory = file.read(16 * qint64(U16(head, 4)));
+        return {};
+    return file.read(16 * qint64(U16(head, 4)));
+}
+
+// The offset and length of table tag in a directory, else 0.
+std::pair<qint64, qint64> TableIn(const QByteArray& directory, const char* tag)
+{
     for (qsizetype at = 0; at + 16 <= directory.size(); at += 16)
         if (directory.mid(at, 4) == tag)
             return {U32(directory, at + 8), U32(directory, at + 12)};
@@ -575,15 +580,15 @@ std::pair<qint64, qint64> TableOf(QFile& file, const char* tag)
 
 // A bold TrueType face: its head marks it bold and its OS/2 (when there) is
 // of a bold weight. A few small reads, not the file.
-bool IsBoldFontFile(QFile& file)
+bool IsBoldFontFile(QFile& file, const QByteArray& directory)
 {
-    const auto [headAt, headSize] = TableOf(file, "head");
+    const auto [headAt, headSize] = TableIn(directory, "head");
     if (headSize < 54 || !file.seek(headAt))
         return false;
     const QByteArray head = file.read(54);
     if (head.size() < 54 || !(U16(head, 44) & 0x0001))
         return false;
-    const auto [os2At, os2Size] = TableOf(file, "OS/2");
+    const auto [os2At, os2Size] = TableIn(directory, "OS/2");
     if (os2Size == 0)
         return true;
     if (os2Size < 6 || !file.seek(os2At))
@@ -594,9 +599,9 @@ bool IsBoldFontFile(QFile& file)
 
 // What a load reads lies before the outlines (WriteFontFile): asked of the
 // disk at once, as one read, rather than table by table.
-void PrefetchAllButOutlines(QFile& file)
+void PrefetchAllButOutlines(const QFile& file, const QByteArray& directory)
 {
-    if (const auto [glyfAt, glyfSize] = TableOf(file, "glyf"); glyfAt > 0)
+    if (const auto [glyfAt, glyfSize] = TableIn(directory, "glyf"); glyfAt > 0)
         ::posix_fadvise(file.handle(), 0, glyfAt, POSIX_FADV_WILLNEED);
 }
 
@@ -607,9 +612,12 @@ int InstallKept(const QString& path, const QString& family)
     if (!IsKeptFileWhole(path))
         return -1;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !IsBoldFontFile(file))
+    if (!file.open(QIODevice::ReadOnly))
         return -1;
-    PrefetchAllButOutlines(file);
+    const QByteArray directory = DirectoryOf(file);
+    if (!IsBoldFontFile(file, directory))
+        return -1;
+    PrefetchAllButOutlines(file, directory);
     const int id = QFontDatabase::addApplicationFont(path);
     if (Installed(id, family))
         return id;

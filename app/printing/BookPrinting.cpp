@@ -9,6 +9,7 @@
 #include "app/dialogs/ProgressReporter.h"
 #include "app/files/SavePrompts.h"
 #include "app/files/VolumeDataFile.h"
+#include "app/printing/PdfFilePrinting.h"
 #include "app/view/CollatorView.h"
 #include "foundation/io/Paths.h"
 #include "platform/PdfTextLayer.h"
@@ -219,7 +220,7 @@ PrintOutcome PrintBookUnitsUntold(CollatorView& view, QPagedPaintDevice& device,
     // gets the characters beyond the basic plane that Qt's writer leaves out.
     steps.finished = [&device](const PdfGlyphLog& glyphs) {
         const auto* printer = dynamic_cast<const QPrinter*>(&device);
-        if (printer && printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+        if (printer && PrintsToPdfFile(*printer))
             MendPdfTextLayer(printer->outputFileName(), glyphs);
     };
     const int32_t printed = PrintShownUnits(view.Renderer(), device, from, to, g_PrintMargins, steps);
