@@ -10,6 +10,7 @@
 #include "app/files/SavePrompts.h"
 #include "app/files/VolumeDataFile.h"
 #include "app/printing/PdfFilePrinting.h"
+#include "app/printing/WholePdfFile.h"
 #include "app/view/CollatorView.h"
 #include "foundation/io/Paths.h"
 #include "platform/PdfTextLayer.h"
@@ -218,9 +219,12 @@ PrintOutcome PrintBookUnitsUntold(CollatorView& view, QPagedPaintDevice& device,
     };
     // Printed into a PDF file (the print dialog's file output): its text
     // gets the characters beyond the basic plane that Qt's writer leaves out.
+    // Only a whole file is mended: an update appended to a cut one would
+    // end it with a trailer, and the check before the rename would take it
+    // for whole.
     steps.finished = [&device](const PdfGlyphLog& glyphs) {
         const auto* printer = dynamic_cast<const QPrinter*>(&device);
-        if (printer && PrintsToPdfFile(*printer))
+        if (printer && PrintsToPdfFile(*printer) && IsWholePdfFile(printer->outputFileName()))
             MendPdfTextLayer(printer->outputFileName(), glyphs);
     };
     const int32_t printed = PrintShownUnits(view.Renderer(), device, from, to, g_PrintMargins, steps);
