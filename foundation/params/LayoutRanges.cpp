@@ -44,7 +44,7 @@ int64_t CellsIn(int64_t length, int64_t cell = kMinLayoutCell) { return std::max
 int64_t ColumnLength(const TStyle& s) { return int64_t(Text(s).BOX_HEIGHT) - Text(s).TOP_SPACE - Text(s).BOTTOM_SPACE; }
 int64_t LineLength(const TStyle& s) { return int64_t(Text(s).BOX_WIDTH) - Text(s).LEFT_SPACE - Text(s).RIGHT_SPACE; }
 
-// Columns no narrower than a cell beside their rules.
+// Columns no narrower than a layout cell beside their rules.
 int64_t MaxColumns(const TBoxSize& box)
 {
     return CellsIn(int64_t(box.BOX_WIDTH) + box.SPLIT_LINE_WIDTH, int64_t(box.SPLIT_LINE_WIDTH) + kMinLayoutCell);

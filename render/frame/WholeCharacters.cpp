@@ -21,38 +21,38 @@ qsizetype PastCharacter(QStringView text, qsizetype i)
     return i + (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1);
 }
 
-}  // namespace
+// Walks the text past at most `most` characters (all of them when most is
+// negative) and the tags that follow the last: where it stopped and how
+// many characters it passed.
+struct Walked {
+    qsizetype end = 0;
+    int64_t characters = 0;
+};
 
-int64_t CharacterCount(QStringView text)
+Walked WalkCharacters(QStringView text, int64_t most)
 {
-    int64_t count = 0;
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype tagEnd = PastTag(text, i);
-        if (tagEnd != i) {
-            i = tagEnd;
+    Walked walk;
+    while (walk.end < text.size()) {
+        const qsizetype tagEnd = PastTag(text, walk.end);
+        if (tagEnd != walk.end) {
+            walk.end = tagEnd;
             continue;
         }
-        ++count;
-        i = PastCharacter(text, i);
+        if (walk.characters == most)
+            break;
+        ++walk.characters;
+        walk.end = PastCharacter(text, walk.end);
     }
-    return count;
+    return walk;
 }
+
+}  // namespace
+
+int64_t CharacterCount(QStringView text) { return WalkCharacters(text, -1).characters; }
 
 QString LeadingCharacters(QStringView text, int64_t count)
 {
-    int64_t kept = 0;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const qsizetype tagEnd = PastTag(text, i);
-        if (tagEnd != i) {
-            i = tagEnd;
-            continue;
-        }
-        if (kept == count)
-            break;
-        ++kept;
-        i = PastCharacter(text, i);
-    }
+    const qsizetype i = WalkCharacters(text, count).end;
     // Tags after the last character kept still close what it opened.
     QString out = text.left(i).toString();
     for (qsizetype j = i; j < text.size(); ++j) {

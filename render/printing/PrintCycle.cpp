@@ -155,7 +155,8 @@ int32_t PrintShownUnits(PageRenderer& view, QPagedPaintDevice& device, int32_t f
     int32_t savedPage = g_CurrentPage;
     PdfGlyphLog glyphs;
     {
-        PrintJob job(view, device, margins, &glyphs);
+        // The glyphs are logged only for a caller that reads them.
+        PrintJob job(view, device, margins, steps.finished ? &glyphs : nullptr);
         if (!job.IsOpen())
             return 0;
         printed = job.PrintUnits(from, to, steps.beforeUnit);
