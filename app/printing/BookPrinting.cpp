@@ -222,11 +222,13 @@ PrintOutcome PrintBookUnitsUntold(CollatorView& view, QPagedPaintDevice& device,
     // Only a whole file is mended: an update appended to a cut one would
     // end it with a trailer, and the check before the rename would take it
     // for whole.
-    steps.finished = [&device](const PdfGlyphLog& glyphs) {
-        const auto* printer = dynamic_cast<const QPrinter*>(&device);
-        if (printer && PrintsToPdfFile(*printer) && IsWholePdfFile(printer->outputFileName()))
-            MendPdfTextLayer(printer->outputFileName(), glyphs);
-    };
+    // The glyphs are logged only for such a print.
+    if (const auto* printer = dynamic_cast<const QPrinter*>(&device); printer && PrintsToPdfFile(*printer)) {
+        steps.finished = [printer](const PdfGlyphLog& glyphs) {
+            if (IsWholePdfFile(printer->outputFileName()))
+                MendPdfTextLayer(printer->outputFileName(), glyphs);
+        };
+    }
     const int32_t printed = PrintShownUnits(view.Renderer(), device, from, to, g_PrintMargins, steps);
     return {printed, progress.WhereStopped()};
 }
