@@ -6,7 +6,8 @@
 // every occurrence of the frequent key replaced in all volumes (替換所有冊),
 // each volume written, for 100, 300 and 900 volumes: the time should grow
 // linearly with the volumes. The books are on the build disk, so the time
-// includes waiting for the written volumes to reach it.
+// includes waiting for the written volumes to reach it; the replacement of
+// the 900 volumes is timed again while another writer keeps the disk busy.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -22,6 +23,7 @@
 #include "app/view/CollatorView.h"
 #include "bench/BookWindow.h"
 #include "bench/BuildDisk.h"
+#include "bench/DiskLoad.h"
 #include "bench/GeneratedBook.h"
 #include "bench/QtBenchMain.h"
 
@@ -110,12 +112,9 @@ void FindRareKeyAcrossAllVolumes(benchmark::State& state)
 }
 BENCHMARK(FindRareKeyAcrossAllVolumes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-void ReplaceFrequentKeyInAllVolumes(benchmark::State& state)
+// Back and forth, so that every run has the same hits to replace.
+void ReplaceBackAndForth(benchmark::State& state, Session& session)
 {
-    Session session(int32_t(state.range(0)));
-    if (!session.opened)
-        return state.SkipWithError("the book did not open");
-    // Back and forth, so that every run has the same hits to replace.
     const QString keys[] = {kFrequentKey, QStringLiteral("乎")};
     int32_t run = 0;
     for (auto _ : state) {
@@ -124,6 +123,14 @@ void ReplaceFrequentKeyInAllVolumes(benchmark::State& state)
         ++run;
         session.Press(CDlgFind::ReplaceAllVolumes);
     }
+}
+
+void ReplaceFrequentKeyInAllVolumes(benchmark::State& state)
+{
+    Session session(int32_t(state.range(0)));
+    if (!session.opened)
+        return state.SkipWithError("the book did not open");
+    ReplaceBackAndForth(state, session);
     state.SetLabel(session.window.prompter.told.toStdString());
 }
 BENCHMARK(ReplaceFrequentKeyInAllVolumes)
@@ -133,6 +140,18 @@ BENCHMARK(ReplaceFrequentKeyInAllVolumes)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(2);
+
+void ReplaceInAllVolumesWhileTheDiskIsBusy(benchmark::State& state)
+{
+    Session session(kVolumes);
+    if (!session.opened)
+        return state.SkipWithError("the book did not open");
+    const DiskLoad load(QFileInfo(BookOf(kVolumes).book.folder).path());
+    ReplaceBackAndForth(state, session);
+    state.counters["load MB"] = double(load.Written()) / (1 << 20);
+    state.SetLabel(session.window.prompter.told.toStdString());
+}
+BENCHMARK(ReplaceInAllVolumesWhileTheDiskIsBusy)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 
 }  // namespace
 

@@ -1,9 +1,11 @@
 #include "platform/SafeWriteBatch.h"
 
+#include <atomic>
 #include <cstdio>
 #include <fcntl.h>
 #include <set>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include <QFile>
@@ -11,7 +13,24 @@
 
 namespace {
 
-SafeWriteBatch* g_batch = nullptr;
+// Threads still freeing replaced files. Trivially destructible, so that a
+// thread still at work while the program ends finds it in place.
+std::atomic<int> g_freeing{0};
+
+// Unlinks the files on a thread of its own: a kill before it is done
+// leaves them to the next sweep.
+void FreeInBackground(std::vector<QByteArray> paths)
+{
+    if (paths.empty())
+        return;
+    g_freeing.fetch_add(1);
+    std::thread([paths = std::move(paths)] {
+        for (const QByteArray& path : paths)
+            ::unlink(path.constData());
+        g_freeing.fetch_sub(1);
+        g_freeing.notify_all();
+    }).detach();
+}
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
@@ -56,15 +75,21 @@ void SyncFolder(const QString& folder)
 
 }  // namespace
 
-SafeWriteBatch::SafeWriteBatch() : outer_(g_batch) { g_batch = this; }
+SafeWriteBatch::SafeWriteBatch() = default;
 
 SafeWriteBatch::~SafeWriteBatch()
 {
     DropPending();
-    g_batch = outer_;
+    FreeInBackground(std::move(aside_));
 }
 
-SafeWriteBatch* SafeWriteBatch::Active() { return g_batch; }
+void SafeWriteBatch::WaitForFreeing()
+{
+    for (int n = g_freeing.load(); n != 0; n = g_freeing.load())
+        g_freeing.wait(n);
+}
+
+std::vector<QByteArray> SafeWriteBatch::TakeStrays(const QString& target) { return session_.TakeStrays(target); }
 
 void SafeWriteBatch::Add(const QString& temporary, const QString& target, const QString& path)
 {
@@ -103,6 +128,7 @@ bool SafeWriteBatch::RenamePending()
     size_t done = 0;
     for (; done < pending_.size(); ++done) {
         const Entry& entry = pending_[done];
+        KeepAside(entry.target);
         if (std::rename(Native(entry.temporary).constData(), Native(entry.target).constData()) != 0)
             break;
         committed_.push_back(entry.path);
@@ -115,6 +141,15 @@ bool SafeWriteBatch::RenamePending()
     for (const QString& folder : folders)
         SyncFolder(folder);
     return all;
+}
+
+// A second link to the old file, so that the rename only drops a link and
+// frees nothing. Where no link can be made the rename frees it as usual.
+void SafeWriteBatch::KeepAside(const QString& target)
+{
+    const QByteArray aside = Native(NameBeside(target));
+    if (::link(Native(target).constData(), aside.constData()) == 0)
+        aside_.push_back(aside);
 }
 
 void SafeWriteBatch::DropPending()

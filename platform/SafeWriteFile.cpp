@@ -34,12 +34,14 @@ QString RandomSuffix()
 
 bool ProcessIsGone(qint64 pid) { return pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH; }
 
-SafeWriteSession* g_session = nullptr;
+// Whose leftovers a folder is read for: a save's own target's, of this
+// process too (no save of ours still writes it when the next one starts),
+// or a sweep's, of processes that are gone only.
+enum class Writers { GoneOrThisProcess, GoneOnly };
 
 // A leftover of ours: name is a target's name, our mark, and the id of a
-// process that is gone (or ours: no save of ours still writes it). Gives
-// the target's name.
-bool IsStray(const char* name, QByteArray& targetName)
+// process that writers takes. Gives the target's name.
+bool IsStray(const char* name, Writers writers, QByteArray& targetName)
 {
     static const QByteArray mark(kTempMark);
     const QByteArray whole(name);
@@ -48,7 +50,8 @@ bool IsStray(const char* name, QByteArray& targetName)
         return false;
     bool ok = false;
     const qint64 pid = whole.mid(at + mark.size()).split('-').value(0).toLongLong(&ok);
-    if (!ok || (pid != qint64(::getpid()) && !ProcessIsGone(pid)))
+    const bool ours = pid == qint64(::getpid()) && writers == Writers::GoneOrThisProcess;
+    if (!ok || (!ours && !ProcessIsGone(pid)))
         return false;
     targetName = whole.left(at);
     return true;
@@ -58,7 +61,8 @@ bool IsStray(const char* name, QByteArray& targetName)
 // path). The folder is read with readdir and names compared as bytes:
 // building a QFileInfo for every name of a folder of thousands of volumes
 // is slow.
-std::vector<std::pair<QByteArray, QByteArray>> ListStrays(const QByteArray& dirPath)
+std::vector<std::pair<QByteArray, QByteArray>> ListStrays(const QByteArray& dirPath,
+                                                          Writers writers = Writers::GoneOrThisProcess)
 {
     std::vector<std::pair<QByteArray, QByteArray>> strays;
     DIR* dir = ::opendir(dirPath.constData());
@@ -66,16 +70,16 @@ std::vector<std::pair<QByteArray, QByteArray>> ListStrays(const QByteArray& dirP
         return strays;
     QByteArray targetName;
     while (const dirent* entry = ::readdir(dir))
-        if (std::strstr(entry->d_name, kTempMark) && IsStray(entry->d_name, targetName))
+        if (std::strstr(entry->d_name, kTempMark) && IsStray(entry->d_name, writers, targetName))
             strays.emplace_back(targetName, dirPath + '/' + entry->d_name);
     ::closedir(dir);
     return strays;
 }
 
-std::vector<QByteArray> StraysOf(const QString& target)
+std::vector<QByteArray> StraysOf(const QString& target, SafeWriteBatch* batch)
 {
-    if (g_session)
-        return g_session->TakeStrays(target);
+    if (batch)
+        return batch->TakeStrays(target);
     const QFileInfo info(target);
     const QByteArray name = QFile::encodeName(info.fileName());
     std::vector<QByteArray> strays;
@@ -87,9 +91,9 @@ std::vector<QByteArray> StraysOf(const QString& target)
 
 // Removes what a killed save of target left beside it; a save still running
 // in another program keeps its file.
-void RemoveStrayTemps(const QString& target)
+void RemoveStrayTemps(const QString& target, SafeWriteBatch* batch)
 {
-    for (const QByteArray& stray : StraysOf(target))
+    for (const QByteArray& stray : StraysOf(target, batch))
         if (QFileInfo(QFile::decodeName(stray)).isFile())
             ::unlink(stray.constData());
 }
@@ -107,19 +111,19 @@ SafeWriteFile::SafeWriteFile() = default;
 
 SafeWriteFile::~SafeWriteFile() { Discard(); }
 
-bool SafeWriteFile::Open(const QString& path)
+bool SafeWriteFile::Open(const QString& path, SafeWriteBatch* batch)
 {
     Discard();
     failed_ = false;
     path_ = path;
+    batch_ = batch;
     target_ = ResolvedTarget(path);
     const QFileInfo existing(target_);
     if (existing.exists() && (!existing.isFile() || !existing.isWritable()))
         return false;
-    RemoveStrayTemps(target_);
-    const QString stem = target_ + QLatin1String(kTempMark) + QString::number(::getpid()) + u'-';
+    RemoveStrayTemps(target_, batch);
     for (int attempt = 0; attempt < 16; ++attempt) {
-        auto file = std::make_unique<QFile>(stem + RandomSuffix());
+        auto file = std::make_unique<QFile>(NameBeside(target_));
         // Unbuffered: our callers gather large blocks themselves, and a write
         // that fails (a full disk) must fail here, not in a later flush.
         if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
@@ -157,8 +161,8 @@ bool SafeWriteFile::Commit()
 {
     if (!file_)
         return false;
-    if (SafeWriteBatch* batch = SafeWriteBatch::Active())
-        return HandTo(*batch);
+    if (batch_)
+        return HandTo(*batch_);
     // On the disk before it takes the target's place: a crash after the
     // rename finds the whole new file, before it the whole old one.
     bool ok = !failed_ && ::fsync(file_->handle()) == 0;
@@ -201,10 +205,6 @@ QString SafeWriteFile::TempPath() const { return file_ ? file_->fileName() : QSt
 
 QString SafeWriteFile::ErrorString() const { return file_ ? file_->errorString() : QString(); }
 
-SafeWriteSession::SafeWriteSession() : outer_(g_session) { g_session = this; }
-
-SafeWriteSession::~SafeWriteSession() { g_session = outer_; }
-
 std::vector<QByteArray> SafeWriteSession::TakeStrays(const QString& target)
 {
     const QFileInfo info(target);
@@ -224,4 +224,18 @@ std::vector<QByteArray> SafeWriteSession::TakeStrays(const QString& target)
         }
     }
     return taken;
+}
+
+int SweepDeadLeftovers(const QString& folder)
+{
+    int removed = 0;
+    for (const auto& [targetName, path] : ListStrays(QFile::encodeName(folder), Writers::GoneOnly))
+        if (QFileInfo(QFile::decodeName(path)).isFile() && ::unlink(path.constData()) == 0)
+            ++removed;
+    return removed;
+}
+
+QString NameBeside(const QString& target)
+{
+    return target + QLatin1String(kTempMark) + QString::number(::getpid()) + u'-' + RandomSuffix();
 }

@@ -4,7 +4,7 @@
 // failed save leaves the old file as it was. Errors are sticky: after the
 // first failed write, further writes do nothing and Commit reports failure.
 // A temporary file that a killed save left behind is removed when that
-// target is next saved.
+// target is next saved (and when a book's folders are swept at its opening).
 #include <map>
 #include <memory>
 #include <utility>
@@ -24,12 +24,15 @@ public:
     SafeWriteFile(const SafeWriteFile&) = delete;
     SafeWriteFile& operator=(const SafeWriteFile&) = delete;
 
-    bool Open(const QString& path);
+    // With a batch, the file belongs to it: Commit hands it over, and the
+    // batch puts it in its target's place with the others of the batch.
+    // Without one the save is an ordinary save of its own.
+    bool Open(const QString& path, SafeWriteBatch* batch = nullptr);
     bool IsOpen() const;
     bool Write(const char* data, qint64 size);
     // Replaces the target with what was written; false when anything failed.
-    // While a SafeWriteBatch is active the file is handed to it instead, to
-    // replace the target when the batch commits.
+    // A file of a batch is handed to it instead, to replace the target when
+    // the batch commits.
     bool Commit();
     // Drops what was written; the target stays untouched.
     void Discard();
@@ -45,20 +48,16 @@ private:
     std::unique_ptr<QFile> file_;  // the temporary file
     QString path_;                 // as the caller named it
     QString target_;
+    SafeWriteBatch* batch_ = nullptr;
     bool failed_ = false;
 };
 
-// Many saves into one folder by one command (every volume of a book): while
-// one lives, a folder is read for leftover temporary files once, at its
-// first save, not at every save, so the command stays linear in the number
-// of files. Leftovers that appear meanwhile wait for the next command.
+// The leftovers of saves of many targets, each folder read once, at the
+// first save into it, not at every save, so that a command saving many
+// files stays linear in their number. Leftovers that appear meanwhile wait
+// for the next command. A batch holds one for its files.
 class SafeWriteSession {
 public:
-    SafeWriteSession();
-    ~SafeWriteSession();
-    SafeWriteSession(const SafeWriteSession&) = delete;
-    SafeWriteSession& operator=(const SafeWriteSession&) = delete;
-
     // The leftovers of a save of target, taken out of the session's list
     // (the folder read at the first call for it).
     std::vector<QByteArray> TakeStrays(const QString& target);
@@ -66,5 +65,14 @@ public:
 private:
     // Per folder: the leftovers found in it, as (target name, path).
     std::map<QByteArray, std::vector<std::pair<QByteArray, QByteArray>>> strays_;
-    SafeWriteSession* outer_ = nullptr;
 };
+
+// What killed saves of other processes (gone now) left in folder: their
+// temporary files and the replaced files they kept aside, removed. Saves
+// of this process and of running ones keep theirs. The count removed.
+int SweepDeadLeftovers(const QString& folder);
+
+// A new name beside target of the form of our leftovers: target, our mark,
+// this process's id, "-" and six random characters. Such a file is removed
+// as a leftover once this process is gone.
+QString NameBeside(const QString& target);

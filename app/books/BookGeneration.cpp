@@ -132,7 +132,7 @@ int32_t WriteVolumes(TBook& book, CollatorView& view, ProgressReporter& progress
     int32_t v = 0;
     for (; v < book.volumes.Size(); ++v) {
         TFile& volume = book.volumes[v];
-        if (!progress.Step(v, GetFileTitlePart(volume.name)) || !GenerateVolumeFromText(volume, view, volume.name))
+        if (!progress.Step(v, GetFileTitlePart(volume.name)) || !GenerateVolumeFromText(volume, view, volume.name, saves))
             break;
     }
     // Whole files, also of a walk that stopped: they stay written.
@@ -165,13 +165,13 @@ bool GenerateVolumes(TBook& book, CollatorView& view)
 
 }  // namespace
 
-bool GenerateVolumeFromText(TFile& volume, CollatorView& view, const QString& textPath)
+bool GenerateVolumeFromText(TFile& volume, CollatorView& view, const QString& textPath, SafeWriteBatch& saves)
 {
     if (!TypesetVolumeText(view, textPath))
         return false;
     RecordVolume(volume);
     GatherParameters(view.GenerateSet, *g_CurrentParaSet);
-    if (!AgreeCoverCounts(view) || !WriteVolumeDataFile(CompanionOfText(textPath, FileKind::VolumeData)))
+    if (!AgreeCoverCounts(view) || !WriteVolumeDataFile(CompanionOfText(textPath, FileKind::VolumeData), nullptr, &saves))
         return false;
     EndVolume(view);
     return true;

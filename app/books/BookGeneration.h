@@ -9,6 +9,7 @@
 #include <QString>
 
 class CollatorView;
+class SafeWriteBatch;
 class TFile;
 struct TBook;
 
@@ -26,8 +27,9 @@ std::unique_ptr<TBook> GenerateTypesetBook(CollatorView& view, const FileNewStep
 // records the volume's contents and counts, gathers its styles and covers
 // and writes its volume-data file beside it. False, after a message, when
 // the text cannot be read, its cover counts differ from the agreed ones, or
-// the file cannot be written.
-bool GenerateVolumeFromText(TFile& volume, CollatorView& view, const QString& textPath);
+// the file cannot be written. The file is written aside into saves, to take
+// its place when the caller commits them.
+bool GenerateVolumeFromText(TFile& volume, CollatorView& view, const QString& textPath, SafeWriteBatch& saves);
 
 // Writes the book's typeset and index files, makes it the open book and
 // rebuilds the 4-in-1 page orders for it. False when a file could not be

@@ -1,5 +1,6 @@
 #include "app/books/BookOpening.h"
 
+#include <set>
 #include <utility>
 
 #include "app/AppGlobals.h"
@@ -15,6 +16,7 @@
 #include "foundation/io/Paths.h"
 #include "platform/Chooser.h"
 #include "platform/Prompter.h"
+#include "platform/SafeWriteFile.h"
 #include "render/RenderGlobals.h"
 #include "typeset/TypesetGlobals.h"
 #include "typeset/book/Book.h"
@@ -79,6 +81,18 @@ bool IndexBookAside(TBook& book, int32_t version)
     return UseTypesetBook(book, version) == kTypesetRead;
 }
 
+// What saves killed before they took their places left beside the book's
+// files (a volume that is never saved again would keep it for good): the
+// folders of the typeset file, the index and every volume.
+void SweepBookLeftovers(const TBook& book, const QString& typesetPath)
+{
+    std::set<QString> folders{GetFolderPart(typesetPath), StripExtension(typesetPath)};
+    for (const TFile& volume : book.volumes)
+        folders.insert(GetFolderPart(volume.name));
+    for (const QString& folder : folders)
+        SweepDeadLeftovers(folder);
+}
+
 }  // namespace
 
 void OnFileOpenTypeset(CollatorView& view, const ShowBookPanes& showBookPanes)
@@ -98,6 +112,7 @@ bool OpenTypesetFile(CollatorView& view, const QString& path, const ShowBookPane
     // replaced: what was open stays open when one is damaged.
     if (!read || !IndexBookAside(*read, version))
         return false;
+    SweepBookLeftovers(*read, path);
     ResetProjectState(view);
     if (LoadTypesetBook(view, path, std::move(read), version) != 0)
         return false;

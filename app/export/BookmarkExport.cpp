@@ -45,10 +45,10 @@ void WriteBookmarkLine(const TBookmarkNode& node, TTextFile& file, int32_t depth
 }
 
 bool WriteBookmarkFile(const QString& path, const QString& title, const TBookmarkTree& contents,
-                       const TShownPageRule& rule)
+                       const TShownPageRule& rule, SafeWriteBatch* batch)
 {
     TTextFile file;
-    if (!file.OpenWrite(path))
+    if (!file.OpenWrite(path, batch))
         return false;
     file.WriteLine(title);
     for (const TBookmarkNode& node : contents)
@@ -91,7 +91,7 @@ void ExportBookBookmarks(const QString& bookFolder, const std::vector<TVolumeBoo
         if (!progress.Step(v, volume.title))
             break;
         const QString path = folder + u'/' + BookmarkFileName(volume.title);
-        written = WriteBookmarkFile(path, volume.title, volume.contents ? *volume.contents : none, rule);
+        written = WriteBookmarkFile(path, volume.title, volume.contents ? *volume.contents : none, rule, &saves);
     }
     // What was written whole stays written, also when the export stopped.
     written = saves.Commit() && written;

@@ -11,6 +11,7 @@
 
 #include "typeset/book/Bookmarks.h"
 
+class SafeWriteBatch;
 class TTextFile;
 
 // How text pages are counted as shown pages at the time of the export.
@@ -24,9 +25,10 @@ struct TShownPageRule {
 int32_t BookmarkPageNumber(int32_t textPage, const TShownPageRule& rule);
 // One node's line at depth, then its children one deeper.
 void WriteBookmarkLine(const TBookmarkNode& node, TTextFile& file, int32_t depth, const TShownPageRule& rule);
-// Writes a whole file; false when it could not be written.
+// Writes a whole file; false when it could not be written. With a batch it
+// waits aside for the batch's commit.
 bool WriteBookmarkFile(const QString& path, const QString& title, const TBookmarkTree& contents,
-                       const TShownPageRule& rule);
+                       const TShownPageRule& rule, SafeWriteBatch* batch = nullptr);
 
 // "<title>TextMark.txt"
 QString BookmarkFileName(const QString& title);

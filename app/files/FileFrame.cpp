@@ -59,7 +59,8 @@ void TellSaveFailed(const QString& path)
 
 }  // namespace
 
-bool SaveBinFile(const QString& path, const std::function<void(TBinFile&)>& write, OverwriteCheck check)
+bool SaveBinFile(const QString& path, const std::function<void(TBinFile&)>& write, OverwriteCheck check,
+                 SafeWriteBatch* batch)
 {
     // Another program may have saved the file since it was read: its work
     // is not written over without a question.
@@ -68,13 +69,13 @@ bool SaveBinFile(const QString& path, const std::function<void(TBinFile&)>& writ
             Prompter::Answer::Yes)
         return false;
     TBinFile file;
-    bool saved = file.OpenWrite(path);
+    bool saved = file.OpenWrite(path, batch);
     if (saved) {
         write(file);
         saved = file.Close();
     }
     // A file written aside is seen when it takes its place.
-    if (saved && !SafeWriteBatch::Active())
+    if (saved && !batch)
         RememberFileStamp(path);
     if (!saved)
         TellSaveFailed(path);

@@ -52,10 +52,10 @@ enum class OverwriteCheck { AskWhenChanged, None };
 // Creates path, runs write on it and commits it, asking first as check
 // says (No gives false, untold). A file that cannot be created, written or
 // committed is reported to the user and gives false; the file that was
-// there before stays as it was. While a SafeWriteBatch is active the file
-// is written aside, and takes its place when CommitSaves commits the batch.
+// there before stays as it was. With a batch the file is written aside, and
+// takes its place when CommitSaves commits the batch.
 bool SaveBinFile(const QString& path, const std::function<void(TBinFile&)>& write,
-                 OverwriteCheck check = OverwriteCheck::AskWhenChanged);
+                 OverwriteCheck check = OverwriteCheck::AskWhenChanged, SafeWriteBatch* batch = nullptr);
 
 // The saves written aside into batch put in their places together. A sync
 // or a rename that fails is reported as a failed save of its file and

@@ -37,7 +37,7 @@ bool VolumeHoldsUnstorableUnit()
 
 }  // namespace
 
-bool WriteVolumeDataFile(const QString& path, QString* volumeDataPath)
+bool WriteVolumeDataFile(const QString& path, QString* volumeDataPath, SafeWriteBatch* batch)
 {
     const WaitCursor wait;
     const bool saved = SaveBinFile(path, [&](TBinFile& file) {
@@ -46,7 +46,7 @@ bool WriteVolumeDataFile(const QString& path, QString* volumeDataPath)
         WriteFileFrame(file, FileKind::VolumeData, kPageFormVersion);
         WriteScrambledString(file, g_TextName);
         WritePageList(g_PageTable, file);
-    });
+    }, OverwriteCheck::AskWhenChanged, batch);
     if (saved && VolumeHoldsUnstorableUnit())
         TellUser(QStringLiteral("有些字符無法存入文件，已換作\uFFFD。"));
     return saved;

@@ -13,14 +13,15 @@
 
 #include "app/files/FileFrame.h"
 
+class SafeWriteBatch;
 class TBinFile;
 
 // Writes g_TextName and g_PageTable to path. Once the file is open, path is
 // kept in volumeDataPath (the view's path of the shown volume) when given.
 // A failed save is reported and gives false, the old file unchanged. Text
 // units that the scrambled form cannot hold are stored as U+FFFD, and the
-// user is told so.
-bool WriteVolumeDataFile(const QString& path, QString* volumeDataPath = nullptr);
+// user is told so. With a batch the file waits aside for its commit.
+bool WriteVolumeDataFile(const QString& path, QString* volumeDataPath = nullptr, SafeWriteBatch* batch = nullptr);
 
 // Reads path into g_TextName and g_PageTable. False, silently, when the file
 // cannot be opened or belongs to another edition; false after a message for

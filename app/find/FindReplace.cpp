@@ -257,7 +257,7 @@ struct ReplaceRun {
 // file takes its place), the index and the directory tree wait for the
 // last volume (rebuilding them per volume made the whole run grow with the
 // square of the book). False when the volume could not be written.
-bool SaveReplacedVolume(ViewData& view, WrittenAside& volume)
+bool SaveReplacedVolume(ViewData& view, WrittenAside& volume, SafeWriteBatch& saves)
 {
     if (volume.titlesChanged) {
         RebuildViewContents(*view.pages);
@@ -268,7 +268,7 @@ bool SaveReplacedVolume(ViewData& view, WrittenAside& volume)
     }
     if (!g_VolumeDirty)
         return true;
-    if (!WriteVolumeDataFile(view.volumeDataPath))
+    if (!WriteVolumeDataFile(view.volumeDataPath, nullptr, &saves))
         return false;
     g_VolumeDirty = false;
     return true;
@@ -320,7 +320,7 @@ ReplaceRun ReplaceEveryVolume(ViewData& view, const CDlgFind& dialog, ProgressRe
         WrittenAside volume{v};
         volume.replaced = ReplaceShownVolume(dialog, volume.titlesChanged);
         const bool changed = g_VolumeDirty;
-        if (!SaveReplacedVolume(view, volume)) {
+        if (!SaveReplacedVolume(view, volume, saves)) {
             RestoreContents(volume);
             run.failed = true;
             break;

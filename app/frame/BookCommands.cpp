@@ -10,7 +10,6 @@
 #include "app/frame/MainWindow.h"
 #include "app/printing/PrintCommands.h"
 #include "app/view/CollatorView.h"
-#include "platform/SafeWriteFile.h"
 
 void MainWindow::ShowBookPanes()
 {
@@ -25,11 +24,7 @@ void MainWindow::AddBookCommands()
     auto fileNew = [this] { return FileNew(); };
     commands_.Add({
         {Cmd::MakeTypeset,
-         [this, fileNew, showBookPanes](int) {
-             // Every volume's file is saved into the one folder.
-             const SafeWriteSession saves;
-             OnFileMakeTypeset(*view_, fileNew, showBookPanes);
-         }},
+         [this, fileNew, showBookPanes](int) { OnFileMakeTypeset(*view_, fileNew, showBookPanes); }},
         {Cmd::OpenTypeset, [this, showBookPanes](int) { OnFileOpenTypeset(*view_, showBookPanes); }},
         {Cmd::PrintSetup, [this](int) { OnFilePrintSetup(this); }},
         {Cmd::Print, [this](int) { OnFilePrint(*view_); }, [](int) { return CanPrint(); }},

@@ -31,11 +31,11 @@ TBinFile::TBinFile(int32_t writeThreshold, int32_t readChunk)
 
 TBinFile::~TBinFile() = default;
 
-bool TBinFile::OpenWrite(const QString& path)
+bool TBinFile::OpenWrite(const QString& path, SafeWriteBatch* batch)
 {
     Close();
     writeFile_ = std::make_unique<SafeWriteFile>();
-    if (!writeFile_->Open(path)) {
+    if (!writeFile_->Open(path, batch)) {
         writeFile_.reset();
         return false;
     }

@@ -15,6 +15,7 @@
 
 class QByteArray;
 class QIODevice;
+class SafeWriteBatch;
 class SafeWriteFile;
 
 class TBinFile {
@@ -28,7 +29,9 @@ public:
     TBinFile(const TBinFile&) = delete;
     TBinFile& operator=(const TBinFile&) = delete;
 
-    bool OpenWrite(const QString& path);
+    // With a batch the file is written aside and takes its place when the
+    // batch commits (see SafeWriteBatch).
+    bool OpenWrite(const QString& path, SafeWriteBatch* batch = nullptr);
     // False when the file cannot be opened or is empty.
     bool OpenRead(const QString& path);
     // Reads bytes held in memory as OpenRead reads a file; false when empty.

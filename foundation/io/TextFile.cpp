@@ -351,11 +351,11 @@ bool TTextFile::ReadLine(QString& line)
 
 // Writing ------------------------------------------------------------------
 
-bool TTextFile::OpenWrite(const QString& path)
+bool TTextFile::OpenWrite(const QString& path, SafeWriteBatch* batch)
 {
     Close();
     writeFile_ = std::make_unique<SafeWriteFile>();
-    if (!writeFile_->Open(path)) {
+    if (!writeFile_->Open(path, batch)) {
         writeFile_.reset();
         return false;
     }

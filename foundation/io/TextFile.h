@@ -15,6 +15,7 @@
 class QByteArray;
 class QIODevice;
 class QStringDecoder;
+class SafeWriteBatch;
 class SafeWriteFile;
 
 class TTextFile {
@@ -44,7 +45,9 @@ public:
     qint64 BytesRead() const;
     qint64 ByteSize() const;
 
-    bool OpenWrite(const QString& path);
+    // With a batch the file is written aside and takes its place when the
+    // batch commits (see SafeWriteBatch).
+    bool OpenWrite(const QString& path, SafeWriteBatch* batch = nullptr);
     // Writes one line; CR LF goes before every line but the first.
     // A zero unit in the text ends the copy; the rest of the length is zeros.
     void WriteLine(const char16_t* text, int32_t length);

@@ -4,6 +4,8 @@
 // open project as it was.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QDockWidget>
 #include <QImage>
@@ -27,6 +29,7 @@
 #include "app/printing/PrintPreviewWindow.h"
 #include "app/view/CollatorView.h"
 #include "foundation/Edition.h"
+#include "platform/SafeWriteBatch.h"
 #include "render/pipeline/ShownPages.h"
 #include "support/MainWindowFixture.h"
 #include "support/PrintDialogAnswers.h"
@@ -431,6 +434,7 @@ TEST_F(BookFlow, CancelStopsTheBookmarkExportBetweenVolumes)
     const QByteArray cancelled = firstFile();
     FakeDialogs dialogs;
     exportInto(dialogs, u"生成書籤文件成功！"_s);
+    SafeWriteBatch::WaitForFreeing();  // the replaced first file
     EXPECT_EQ(QDir(marks).entryList(QDir::Files).size(), 3);
     EXPECT_GT(cancelled.size(), 0);
     EXPECT_EQ(cancelled, firstFile());
@@ -474,6 +478,29 @@ TEST_F(BookFlow, CancelledOpeningLeavesTheProject)
     prompter.ExpectAsk(u"是否保存當前項目？"_s, Answer::Cancel);
     window->Dispatch(Cmd::OpenTypeset);
     ExpectProjectUntouched();
+}
+
+// A volume a killed save was writing is never saved again, perhaps: the
+// book's opening sweeps what saves of processes now gone left beside its
+// files (the volumes' folder and the index's), and nothing else.
+TEST_F(BookFlow, OpeningABookSweepsWhatKilledSavesLeft)
+{
+    Generate();
+    const QString index = folder + u"/書."_s + Ext(FileKind::Index);
+    const QStringList dead = {VolumeFile(2) + u".vellumor-save-999999999-k1ll3d"_s,
+                              index + u".vellumor-save-999999998-k1ll3d"_s,
+                              TypesetFile() + u".vellumor-save-999999997-k1ll3d"_s};
+    const QStringList kept = {VolumeFile(3) + u".vellumor-save-"_s + QString::number(getppid()) + u"-runnin"_s,
+                              VolumeFile(3) + u".backup"_s};
+    for (const QString& path : dead + kept)
+        PutFile(path, "copy");
+    chooser.ExpectOpen(TypesetFile());
+    window->Dispatch(Cmd::OpenTypeset);
+    ASSERT_NE(g_CurrentBook, nullptr);
+    for (const QString& path : dead)
+        EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+    for (const QString& path : kept)
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
 }
 
 TEST_F(BookFlow, CancelledPrintDialogPrintsNothing)

@@ -9,14 +9,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "platform/SafeWriteBatch.h"
 #include "platform/SafeWriteFile.h"
 #include "support/FileSizeLimit.h"
 
 namespace {
-bool WriteText(const QString& path, const QByteArray& bytes)
+bool WriteText(const QString& path, const QByteArray& bytes, SafeWriteBatch* batch = nullptr)
 {
     SafeWriteFile file;
-    return file.Open(path) && file.Write(bytes.constData(), bytes.size()) && file.Commit();
+    return file.Open(path, batch) && file.Write(bytes.constData(), bytes.size()) && file.Commit();
 }
 }  // namespace
 
@@ -87,10 +88,10 @@ TEST(SafeWriteFile, RemovesWhatAKilledSaveLeftAtTheNextSave)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2 + users.size());
 }
 
-// Within a session (one command saving many files into a folder) each
-// save still removes its own target's leftovers and nothing else; the
-// folder is read once, at the first save into it.
-TEST(SafeWriteFile, ASessionRemovesEachTargetsLeftoversReadingTheFolderOnce)
+// Within a batch (one command saving many files into a folder) each save
+// still removes its own target's leftovers and nothing else; the folder is
+// read once, at the first save into it.
+TEST(SafeWriteFile, ABatchRemovesEachTargetsLeftoversReadingTheFolderOnce)
 {
     QTemporaryDir dir;
     const QString a = dir.filePath("a.bin");
@@ -103,19 +104,21 @@ TEST(SafeWriteFile, ASessionRemovesEachTargetsLeftoversReadingTheFolderOnce)
         PutFile(file, "copy");
 
     {
-        const SafeWriteSession session;
-        ASSERT_TRUE(WriteText(a, "a"));
+        SafeWriteBatch batch;
+        ASSERT_TRUE(WriteText(a, "a", &batch));
         EXPECT_FALSE(QFile::exists(killedA));
         EXPECT_TRUE(QFile::exists(killedB));
-        // Left after the folder was read: this session does not see it.
+        // Left after the folder was read: this batch does not see it.
         const QString later = b + ".vellumor-save-999999997-l4t3r";
         PutFile(later, "copy");
-        ASSERT_TRUE(WriteText(b, "b"));
+        ASSERT_TRUE(WriteText(b, "b", &batch));
         EXPECT_FALSE(QFile::exists(killedB));
         EXPECT_TRUE(QFile::exists(later));
         EXPECT_TRUE(QFile::exists(running));
         EXPECT_TRUE(QFile::exists(user));
+        ASSERT_TRUE(batch.Commit());
     }
+    SafeWriteBatch::WaitForFreeing();
     ASSERT_TRUE(WriteText(b, "b2"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               QStringList({"a.bin", "a.bin.backup", QFileInfo(running).fileName(), "b.bin"}));
