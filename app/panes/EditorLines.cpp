@@ -80,6 +80,7 @@ EditorText ToEditorTextFromOutside(QStringView text)
 QString SourceText(const QTextDocument& document, int from, int to, QStringView lineBreak)
 {
     QString text;
+    const bool standIns = MayHoldStandIns(document);
     for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() <= to; block = block.next()) {
         // A block after the first comes after a parting within the range.
         if (block.position() > from)
@@ -88,7 +89,7 @@ QString SourceText(const QTextDocument& document, int from, int to, QStringView 
         const qsizetype begin = std::max(from - block.position(), 0);
         const qsizetype end = std::min<qsizetype>(to - block.position(), blockText.size());
         qsizetype at = begin;
-        for (const StandIn& s : StandInsOf(block)) {
+        for (const StandIn& s : standIns ? StandInsOf(block) : std::vector<StandIn>()) {
             if (s.at < begin || s.at >= end)
                 continue;
             AppendParted(text, QStringView(blockText).sliced(at, s.at - at), lineBreak);

@@ -27,10 +27,16 @@ constexpr std::array kSymbols = {
     StandInSymbol{u'\uFDD1', u'\uFFFD'},
 };
 
+// Asked of every unit of a text: no table lookup for the others.
+constexpr bool NeedsStandIn(char16_t unit)
+{
+    return unit <= u'\r' ? unit == u'\r' || unit == u'\n'
+                          : unit == u'\u2028' || unit == u'\u2029' || unit == u'\uFDD0' || unit == u'\uFDD1';
+}
+
 const StandInSymbol* SymbolFor(char16_t unit)
 {
-    // Below the first separator only CR and LF need one.
-    if (unit > u'\r' && unit < u'\u2028')
+    if (!NeedsStandIn(unit))
         return nullptr;
     const auto found = std::find_if(kSymbols.begin(), kSymbols.end(), [unit](const StandInSymbol& s) { return s.unit == unit; });
     return found == kSymbols.end() ? nullptr : &*found;
@@ -40,7 +46,7 @@ const StandInSymbol* SymbolFor(char16_t unit)
 
 void AppendWithStandIns(QString& text, QStringView line, std::vector<StandIn>& standIns)
 {
-    const auto needs = [](QChar c) { return SymbolFor(c.unicode()) != nullptr; };
+    const auto needs = [](QChar c) { return NeedsStandIn(c.unicode()); };
     qsizetype from = 0;
     for (auto at = std::find_if(line.begin(), line.end(), needs); at != line.end();
          at = std::find_if(at + 1, line.end(), needs)) {
@@ -63,6 +69,13 @@ void MarkStandIns(QTextDocument& document, qsizetype base, const std::vector<Sta
         cursor.setPosition(int(base + s.at + 1), QTextCursor::KeepAnchor);
         cursor.setCharFormat(format);
     }
+}
+
+bool MayHoldStandIns(const QTextDocument& document)
+{
+    // A document keeps every format it was given.
+    const QList<QTextFormat> formats = document.allFormats();
+    return std::any_of(formats.begin(), formats.end(), [](const QTextFormat& f) { return f.hasProperty(kStandInUnit); });
 }
 
 std::vector<StandIn> StandInsOf(const QTextBlock& block)

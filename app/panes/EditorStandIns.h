@@ -29,6 +29,10 @@ void AppendWithStandIns(QString& text, QStringView line, std::vector<StandIn>& s
 // that marks them.
 void MarkStandIns(QTextDocument& document, qsizetype base, const std::vector<StandIn>& standIns);
 
+// Whether any stand-in was ever marked in document: reading a text that
+// never had one need not look at formats.
+bool MayHoldStandIns(const QTextDocument& document);
+
 // The stand-ins of block, their places counted from the block's start.
 std::vector<StandIn> StandInsOf(const QTextBlock& block);
 
