@@ -4,12 +4,18 @@
 #include <array>
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolBar>
@@ -30,17 +36,21 @@
 
 namespace {
 
-// The editor's lines joined with CR LF, whatever wraps them on screen.
+// The editor's source lines joined with CR LF, whatever wraps them on screen.
 QString EditorSourceText(const QTextDocument& document)
 {
-    QString text;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block != document.begin())
-            text += QStringLiteral("\r\n");
-        QString line = block.text();
-        text += line.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
-    }
-    return text;
+    return SourceText(document, 0, document.characterCount() - 1, u"\r\n");
+}
+
+// The editor's text put in at the cursor, its stand-ins marked, as one step.
+void InsertEditorText(QTextCursor& cursor, const EditorText& text)
+{
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    const int base = cursor.position();
+    cursor.insertText(text.text, QTextCharFormat());
+    MarkStandIns(*cursor.document(), base, text.standIns);
+    cursor.endEditBlock();
 }
 
 struct ToolButton {
@@ -157,8 +167,99 @@ bool TShow::canInsertFromMimeData(const QMimeData* source) const
 
 void TShow::insertFromMimeData(const QMimeData* source)
 {
-    if (canInsertFromMimeData(source))
-        QPlainTextEdit::insertFromMimeData(source);
+    if (!canInsertFromMimeData(source))
+        return;
+    QTextCursor cursor = textCursor();
+    InsertEditorText(cursor, ToEditorTextFromOutside(source->text()));
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+QMimeData* TShow::createMimeDataFromSelection() const
+{
+    // The source text, a line separator of the text's own included.
+    const QTextCursor cursor = textCursor();
+    auto* data = new QMimeData;
+    data->setText(SourceText(*document(), cursor.selectionStart(), cursor.selectionEnd(), u"\n"));
+    return data;
+}
+
+void TShow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        sinceDoubleClick_.start();
+        doubleClickAt_ = event->position();
+    }
+}
+
+void TShow::mousePressEvent(QMouseEvent* event)
+{
+    // A press soon after a double-click, where it was, is a triple-click,
+    // as Qt tells one. Qt would select the whole block and scroll to its
+    // end: the press is not handed on.
+    lineAnchor_.reset();
+    const bool triple = event->button() == Qt::LeftButton && sinceDoubleClick_.isValid() &&
+                        sinceDoubleClick_.elapsed() < QApplication::doubleClickInterval() &&
+                        (event->position() - doubleClickAt_).manhattanLength() < QApplication::startDragDistance();
+    if (!triple) {
+        QPlainTextEdit::mousePressEvent(event);
+        return;
+    }
+    const int position = cursorForPosition(event->position().toPoint()).position();
+    lineAnchor_ = SourceLineAt(*document(), position);
+    SelectSourceLines(*this, *lineAnchor_, position);
+    event->accept();
+}
+
+void TShow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!lineAnchor_) {
+        QPlainTextEdit::mouseMoveEvent(event);
+        return;
+    }
+    if (event->buttons() & Qt::LeftButton)
+        SelectSourceLines(*this, *lineAnchor_, cursorForPosition(event->position().toPoint()).position());
+}
+
+void TShow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!lineAnchor_ || event->button() != Qt::LeftButton) {
+        QPlainTextEdit::mouseReleaseEvent(event);
+        return;
+    }
+    lineAnchor_.reset();
+    // The lines become the X selection, as any selection by mouse does.
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    if (clipboard.supportsSelection() && textCursor().hasSelection())
+        clipboard.setMimeData(createMimeDataFromSelection(), QClipboard::Selection);
+}
+
+void TShow::keyPressEvent(QKeyEvent* event)
+{
+    if (RunSourceLineKey(*this, *event))
+        return;
+    if (!event->text().isEmpty())
+        TypeWithPlainFormat();
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TShow::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!event->commitString().isEmpty())
+        TypeWithPlainFormat();
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void TShow::TypeWithPlainFormat()
+{
+    QTextCursor cursor = textCursor();
+    if (isReadOnly() || !IsStandInFormat(cursor.charFormat()))
+        return;
+    // A selection would take the format itself: it goes first.
+    cursor.removeSelectedText();
+    cursor.setCharFormat(QTextCharFormat());
+    setTextCursor(cursor);
 }
 
 // --- the pane ----------------------------------------------------------------
@@ -338,7 +439,9 @@ bool TTextView::PrepareText(const std::vector<QString>& lines,
         stretch.clear();
         while (line < lines.size() && stretch.size() < kStretchUnits)
             writer.Append(stretch, lines[line++]);
+        const int base = cursor.position();
         cursor.insertText(stretch);
+        MarkStandIns(document, base, writer.TakeStandIns());
     }
     if (!step(done, total))
         return false;
@@ -390,8 +493,13 @@ void TTextView::ShowText()
         const TextPages pages = ShownPageToTextPages(g_CurrentPage);
         shown_ = text_.PagesRange(pages.first, pages.second);
     }
-    // A new text: the undo history starts again.
-    edit_->setPlainText(ToEditorText(text_.TextOf(shown_)));
+    // A new text: the undo history starts again, its stand-ins marked.
+    const EditorText editorText = ToEditorText(text_.TextOf(shown_));
+    edit_->setPlainText(editorText.text);
+    QTextDocument& document = *edit_->document();
+    document.setUndoRedoEnabled(false);
+    MarkStandIns(document, 0, editorText.standIns);
+    document.setUndoRedoEnabled(true);
     StandAtShownPage();
     // Lines are long and not wrapped: show their heads, not their tails.
     edit_->horizontalScrollBar()->setValue(0);

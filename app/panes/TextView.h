@@ -7,20 +7,24 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QWidget>
 
-#include "app/panes/TextPaneText.h"
-
 #include "app/panes/MarkTool.h"
+#include "app/panes/SourceLineGestures.h"
+#include "app/panes/TextPaneText.h"
 class QAction;
 class QTextDocument;
 class QToolBar;
 
-// The editor of the pane: a plain-text edit with the pane's context menu.
+// The editor of the pane: a plain-text edit with the pane's context menu,
+// whose gestures and keys by line take one source line, and whose copies
+// and pastes carry the source text.
 class TShow : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -45,8 +49,25 @@ protected:
     // it: a paste of no text does nothing, by any key, button or menu.
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    QMimeData* createMimeDataFromSelection() const override;
+    // A triple-click selects the clicked source line, and dragging on
+    // extends the selection by source lines.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     // Every font given to the pane gets the source-text fallback faces.
     void changeEvent(QEvent* event) override;
+
+private:
+    // Text typed next to a stand-in must not take over its format.
+    void TypeWithPlainFormat();
+
+    QElapsedTimer sinceDoubleClick_;
+    QPointF doubleClickAt_;
+    std::optional<LineSpan> lineAnchor_;  // the triple-clicked line while the button is down
 };
 
 class TTextView : public QWidget {

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTemporaryDir>
@@ -335,6 +336,145 @@ TEST_F(TextPane, ManyLinesShareBlocksYetReadBackAsTheirOwnLines)
         expected[700] = u"學而時習之也700"_s;
         EXPECT_EQ(g_TextLines, expected);
         g_CurrentPage = 0;
+        pane.ClearText();
+    }
+}
+
+namespace {
+
+// Lines that hold what the editor would take for a parting of lines or a
+// block's end, and the symbols it shows in their place; among enough
+// plain lines that several share a block.
+// Lines shown one to a row, their own breaks as escapes, for a failure
+// to be read.
+std::string Shown(const std::vector<QString>& lines)
+{
+    QString shown;
+    for (const QString& line : lines) {
+        for (QChar c : line)
+            shown += (c.unicode() >= 0x3000 && c.unicode() < 0xE000) || c.isDigit() ? QString(c) : u"<%1>"_s.arg(c.unicode(), 0, 16);
+        shown += u'\n';
+    }
+    return shown.toStdString();
+}
+
+std::vector<QString> LinesWithOwnBreaks()
+{
+    std::vector<QString> lines;
+    for (int i = 0; i < 100; ++i)
+        lines.push_back(u"學而時習之%1"_s.arg(i));
+    const QString own[] = {
+        u"天地\u2028玄黃"_s, u"\u2028"_s, u"宇宙\u2029洪荒\u2028"_s, u"日月\r盈昃\n辰宿"_s,
+        u"\u2424\u00B6\u240A\u240D\uFFFD"_s, u"\uFDD0寒來\uFDD1"_s, u"\u2028\u2028\u2424\u2028"_s,
+    };
+    for (size_t i = 0; i < std::size(own); ++i)
+        lines[5 + i * 13] = own[i];
+    return lines;
+}
+
+}  // namespace
+
+// A source line's own line separator (or anything else the editor would
+// part lines at) is shown as a symbol of its own and comes back unchanged:
+// applied to g_TextLines (as a save or a typeset does) and saved.
+TEST_F(TextPane, ALinesOwnSeparatorsComeBackUnchanged)
+{
+    const std::vector<QString> lines = LinesWithOwnBreaks();
+    QTemporaryDir dir;
+    savePath = dir.filePath(u"書.txt"_s);
+    for (const bool prepared : {true, false}) {
+        SCOPED_TRACE(prepared ? "made ready" : "shown at once");
+        g_TextLines = lines;
+        if (prepared) {
+            ASSERT_TRUE(pane.PrepareText(g_TextLines, [](int32_t, int32_t) { return true; }));
+        }
+        pane.LoadText();
+        const QTextDocument& document = *pane.Editor().document();
+        EXPECT_EQ(document.toPlainText().split(u'\n').size(), qsizetype(lines.size())) << "one shown line a source line";
+        EXPECT_TRUE(document.toPlainText().contains(u"天地\u2424玄黃"_s));
+        Type(u"也"_s);
+        pane.RunCommand(TTextView::Typeset);
+        std::vector<QString> expected = lines;
+        expected.back() += u"也"_s;
+        EXPECT_EQ(Shown(g_TextLines), Shown(expected));
+        ASSERT_TRUE(pane.SaveText());
+        const QString saved = QStringList(expected.begin(), expected.end()).join(u"\r\n"_s);
+        const QByteArray bytes = FileBytes(savePath);
+        EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2), saved);
+        pane.ClearText();
+    }
+}
+
+// A copy holds the source text, its lines parted by LF; pasted, it comes
+// back as the same lines, own separators and symbols as they were (a CR or
+// LF of a line's own cannot be told from a line break on the clipboard).
+TEST_F(TextPane, CopyAndPasteCarryTheSourceText)
+{
+    const std::vector<QString> lines = LinesWithOwnBreaks();
+    g_TextLines = lines;
+    pane.LoadText();
+    TShow& edit = pane.Editor();
+    const QString shown = edit.document()->toPlainText();
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(int(shown.indexOf(u"天地"_s)));  // lines 5 to 31
+    cursor.setPosition(int(shown.indexOf(u"洪荒"_s)) + 3, QTextCursor::KeepAnchor);
+    edit.setTextCursor(cursor);
+    edit.copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringList(lines.begin() + 5, lines.begin() + 32).join(u'\n'));
+    edit.moveCursor(QTextCursor::End);
+    edit.paste();
+    pane.ApplyEdits();
+    std::vector<QString> expected = lines;
+    expected.back() += lines[5];
+    expected.insert(expected.end(), lines.begin() + 6, lines.begin() + 32);
+    EXPECT_EQ(Shown(g_TextLines), Shown(expected));
+}
+
+// What is typed next to a stand-in is typed text, even the stand-in's own
+// symbol, and does not take over its format.
+TEST_F(TextPane, TypedNextToAStandInIsWhatWasTyped)
+{
+    g_TextLines = {u"天地\u2028玄黃"_s, u"宇宙"_s};
+    pane.LoadText();
+    Type(u"\u2424也"_s, 3);
+    pane.ApplyEdits();
+    EXPECT_EQ(Shown(g_TextLines), Shown({u"天地\u2028\u2424也玄黃"_s, u"宇宙"_s}));
+}
+
+// The keys that move by paragraph take one source line, though the lines
+// share a block (Ctrl+K, bound on a desktop only, is tried there).
+TEST_F(TextPane, ParagraphKeysTakeOneSourceLine)
+{
+    const std::vector<QString> lines = {u"天地玄黃"_s, u"宇宙洪荒"_s, u"日月盈昃"_s, u"辰宿列張"_s};
+    // Lines start at 0, 5, 10 and 15 in the editor.
+    struct Case {
+        const char* what;
+        int at;
+        QKeyCombination keys;
+        int anchor, position;
+    } const cases[] = {
+        {"Ctrl+Shift+Down in a line", 6, Qt::CTRL | Qt::SHIFT | Qt::Key_Down, 6, 9},
+        {"Ctrl+Shift+Down at a line's start", 5, Qt::CTRL | Qt::SHIFT | Qt::Key_Down, 5, 9},
+        {"Ctrl+Down at a line's end", 9, Qt::CTRL | Qt::Key_Down, 14, 14},
+        {"Ctrl+Down at the end", 19, Qt::CTRL | Qt::Key_Down, 19, 19},
+        {"Ctrl+Up in a line", 7, Qt::CTRL | Qt::Key_Up, 5, 5},
+        {"Ctrl+Up at a line's start", 5, Qt::CTRL | Qt::Key_Up, 0, 0},
+        {"Ctrl+Shift+Up", 12, Qt::CTRL | Qt::SHIFT | Qt::Key_Up, 12, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_TextLines = lines;
+        pane.LoadText();
+        TShow& edit = pane.Editor();
+        ASSERT_EQ(edit.document()->blockCount(), 1);
+        QTextCursor cursor = edit.textCursor();
+        cursor.setPosition(c.at);
+        edit.setTextCursor(cursor);
+        QTest::keyClick(&edit, c.keys.key(), c.keys.keyboardModifiers());
+        EXPECT_EQ(edit.textCursor().anchor(), c.anchor);
+        EXPECT_EQ(edit.textCursor().position(), c.position);
+        pane.ApplyEdits();
+        EXPECT_EQ(g_TextLines, lines);
         pane.ClearText();
     }
 }

@@ -117,6 +117,40 @@ void TypeThenChangeLayout(MainWindow& window, bool apply)
     EXPECT_TRUE(typeset.contains(u"zwxy"_s)) << "the typed characters are typeset";
 }
 
+// A line that holds a line separator of its own is opened, edited beside,
+// typeset and saved from the pane as the one line it is.
+TEST_F(TextPaneEditing, ALineWithItsOwnLineSeparatorStaysOneLine)
+{
+    std::vector<QString> lines;
+    for (int i = 0; i < 60; ++i)
+        lines.push_back(u"子曰學而時習之不亦說乎%1"_s.arg(i));
+    lines[5] = u"有朋自遠方來\u2028不亦樂乎"_s;
+    ASSERT_TRUE(window->OpenText(WriteText(u"own.txt"_s, JoinLines(lines))));
+    ASSERT_EQ(g_TextLines, lines);
+    TTextView& pane = window->TextView();
+    ASSERT_TRUE(pane.ShowAll());
+    pane.Editor().moveCursor(QTextCursor::End);
+    QTest::keyClicks(&pane.Editor(), u"ab"_s);
+    pane.RunCommand(TTextView::Typeset);
+    std::vector<QString> expected = lines;
+    expected.back() += u"ab"_s;
+    EXPECT_EQ(g_TextLines, expected);
+    QString typeset;
+    for (const TPageRec& page : g_PageTable.pages)
+        for (const TPageLine& line : page.lines)
+            typeset += line.text;
+    EXPECT_TRUE(typeset.contains(u"有朋自遠方來"_s));
+
+    const QString path = dir.filePath(u"saved.txt"_s);
+    chooser.ExpectSave(path);
+    pane.RunCommand(TTextView::Save);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2),
+              JoinLines(expected));
+}
+
 TEST_F(TextPaneEditing, TypedTextSurvivesAnAppliedLayoutChange) { TypeThenChangeLayout(*window, true); }
 
 TEST_F(TextPaneEditing, TypedTextSurvivesALayoutChangeEndedWithOk) { TypeThenChangeLayout(*window, false); }
