@@ -288,6 +288,7 @@ TEST_F(TextFileTest, AnUnmarkedTextIsUtf8WhenItIsMostlyUtf8)
         {"GBK in the shape of UTF-8", Gbk(lianTong), TTextFile::Ansi, lianTong, 0},
         {"GBK after a long stretch of UTF-8 bytes", "abcdefghij" + Gbk(tianDi), TTextFile::Ansi,
          QStringLiteral("abcdefghij") + tianDi, 0},
+        {"GBK with a lead byte alone at the end", Gbk(tianDi) + "\n\xC9", TTextFile::Ansi, tianDi + bad, 2},
         {"GBK lines", Gbk(verse + gbkLine), TTextFile::Ansi, QString(verse + gbkLine).remove(u'\n'), 0},
         {"UTF-8 cut short at the end", tianDi.toUtf8().chopped(1), TTextFile::Ansi, QString(), any},
         {"a UTF-16 surrogate in UTF-8 form", "a\xED\xA0\x80", TTextFile::Ansi, QString(), any},
