@@ -17,6 +17,7 @@ bool g_IndexDirty = false;
 bool g_LayoutDirty = false;
 int32_t g_AppLook = kDefaultAppLook;
 std::map<QString, TFileStamp> g_FileStamps;
+std::map<QString, int32_t> g_ReplacedTextLines;
 ServiceSlot<FrameServices> g_InstalledFrame;
 ServiceSlot<DialogServices> g_InstalledDialogs;
 
@@ -54,6 +55,7 @@ void ResetAppGlobals()
     g_LayoutDirty = false;
     g_AppLook = kDefaultAppLook;
     g_FileStamps.clear();
+    g_ReplacedTextLines.clear();
     g_InstalledFrame.Reset();
     g_InstalledDialogs.Reset();
 }

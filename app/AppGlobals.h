@@ -65,6 +65,10 @@ struct TFileStamp {
 };
 extern std::map<QString, TFileStamp> g_FileStamps;
 
+// The texts read with bytes that could not be decoded (replaced by U+FFFD),
+// by absolute path: the number (from 1) of the first line that held any.
+extern std::map<QString, int32_t> g_ReplacedTextLines;
+
 // Puts the records of set in place of g_ParaSet's. Pointers into the old
 // records never dangle: the current lists are released, and a current style
 // or cover of the old records is re-pointed to the new record of its name

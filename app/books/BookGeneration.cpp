@@ -17,6 +17,7 @@
 #include "app/files/VolumeDataFile.h"
 #include "app/navigation/PageNavigation.h"
 #include "app/state/WorkingState.h"
+#include "app/text/ReplacedBytes.h"
 #include "app/text/TextOpening.h"
 #include "app/view/CollatorView.h"
 #include "foundation/Edition.h"
@@ -125,8 +126,9 @@ void RecordVolume(TFile& volume)
 
 // Every volume typeset and written aside, until 取消 or a volume that
 // fails; those written then take their places together, so that the disk
-// syncs once for the book, not once a volume. The count of volumes done.
-int32_t WriteVolumes(TBook& book, CollatorView& view, ProgressReporter& progress)
+// syncs once for the book, not once a volume. The count of volumes done;
+// the texts of those read with bytes replaced go to replaced.
+int32_t WriteVolumes(TBook& book, CollatorView& view, ProgressReporter& progress, QStringList& replaced)
 {
     SafeWriteBatch saves;
     int32_t v = 0;
@@ -134,6 +136,8 @@ int32_t WriteVolumes(TBook& book, CollatorView& view, ProgressReporter& progress
         TFile& volume = book.volumes[v];
         if (!progress.Step(v, GetFileTitlePart(volume.name)) || !GenerateVolumeFromText(volume, view, volume.name, saves))
             break;
+        if (ReplacedLineOf(volume.name))
+            replaced << ReplacedTextEntry(volume.name);
     }
     // Whole files, also of a walk that stopped: they stay written.
     progress.Finish(u"保存各冊"_s);
@@ -142,14 +146,14 @@ int32_t WriteVolumes(TBook& book, CollatorView& view, ProgressReporter& progress
 
 // 取消 stops between two volumes: the volumes before stay written, the rest
 // untouched, and no typeset or index file is written (the index last of all).
-bool GenerateVolumes(TBook& book, CollatorView& view)
+bool GenerateVolumes(TBook& book, CollatorView& view, QStringList& replaced)
 {
     view.GenerateSet = TParaSet();
     view.AgreedCoverPages = -1;
     view.AgreedBackPages = -1;
     const int32_t count = book.volumes.Size();
     ProgressReporter progress(u"生成排版文件"_s, count);
-    const int32_t done = WriteVolumes(book, view, progress);
+    const int32_t done = WriteVolumes(book, view, progress, replaced);
     if (done >= 0 && progress.Cancelled())
         TellUser(u"生成排版文件已取消：已生成%1冊，共%2冊，未寫排版文件。"_s.arg(done).arg(count));
     if (done != count)
@@ -219,15 +223,20 @@ std::unique_ptr<TBook> GenerateTypesetBook(CollatorView& view, const FileNewStep
     }
     view.GeneratedFolder = GetFileNamePart(folder);
     bool generated = false;
+    // The volumes written from texts read with bytes replaced, named once
+    // at the end, also of a run that stopped.
+    QStringList replaced;
     {
         const WaitCursor wait;
-        generated = GenerateVolumes(*book, view);
+        generated = GenerateVolumes(*book, view, replaced);
     }
     view.Data.generating = false;
     if (generated) {
         TellUser(u"生成排版文件结束！"_s);
+        TellReplacedTexts(replaced);
         return book;
     }
+    TellReplacedTexts(replaced);
     // The failed volume's text is no open project: nothing half-made stays.
     LeaveBook(*book);
     ResetProjectState(view);

@@ -21,6 +21,8 @@ using FileNewStep = std::function<bool()>;
 // the set in use point into (keep it alive until another book or project
 // replaces it); null after a Cancel, a refusal or a failed volume, with the
 // state of the open project untouched by a Cancel and emptied otherwise.
+// The volumes whose texts were read with bytes replaced are named in one
+// message at the end.
 std::unique_ptr<TBook> GenerateTypesetBook(CollatorView& view, const FileNewStep& fileNew);
 
 // Typesets one text (its project file read first when there is one),

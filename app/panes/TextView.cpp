@@ -25,6 +25,7 @@
 #include "app/panes/EditorLines.h"
 #include "app/panes/MarkTool.h"
 #include "app/panes/TextFindDialog.h"
+#include "app/text/ReplacedBytes.h"
 #include "foundation/FoundationGlobals.h"
 #include "foundation/io/Paths.h"
 #include "foundation/io/TextFile.h"
@@ -544,7 +545,7 @@ bool TTextView::SaveText()
 {
     ApplyEdits();
     const QString path = host_.chooseSavePath ? host_.chooseSavePath() : QString();
-    if (path.isEmpty())
+    if (path.isEmpty() || !AskSaveOverReplacedBytes(path))
         return false;
     TTextFile file;
     bool written = file.OpenWrite(path);
@@ -557,6 +558,7 @@ bool TTextView::SaveText()
         TellUser(QStringLiteral("寫預處理文件失敗！"));
         return false;
     }
+    ForgetReplacedBytes(path);
     textChanged_ = false;
     g_ProjectName = StripExtension(path);
     g_ProjectFolder = GetFolderPart(path);

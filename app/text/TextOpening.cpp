@@ -17,6 +17,7 @@
 #include "app/files/ProjectFile.h"
 #include "app/files/SavePrompts.h"
 #include "app/files/ScanSettingsFile.h"
+#include "app/text/ReplacedBytes.h"
 #include "app/view/PageView.h"
 #include "app/view/ViewContents.h"
 #include "foundation/Edition.h"
@@ -66,7 +67,8 @@ bool ReadEveryLine(TTextFile& file, std::vector<QString>& lines, ProgressReporte
 }
 
 // The lines of a text file; false, after saying why, when it cannot be
-// read or holds no line, and without a word for 取消 in progress.
+// read or holds no line, and without a word for 取消 in progress. Where
+// bytes of it had to be replaced is noted for the caller to tell.
 bool ReadTextLines(const QString& path, std::vector<QString>& lines, ProgressReporter* progress = nullptr)
 {
     TTextFile file;
@@ -78,6 +80,7 @@ bool ReadTextLines(const QString& path, std::vector<QString>& lines, ProgressRep
             lines.clear();
             return false;
         }
+        NoteTextRead(path, file.FirstReplacedLine());
         if (!lines.empty())
             return true;
     }
@@ -349,6 +352,7 @@ bool OpenTextFile(const QString& path, PageView& view, TTypesetter& typesetter, 
     progress.Close();
     ShowTypesetText(view, scan);
     ReturnFreedMemory();
+    TellReplacedBytes(path);
     return true;
 }
 
@@ -371,6 +375,7 @@ bool OpenProjectFile(const QString& path, PageView& view, TTypesetter& typesette
     if (!TakeTextLines(std::move(lines), textPath, typesetter, false))
         return false;
     ShowTypesetText(view, scan);
+    TellReplacedBytes(textPath);
     return true;
 }
 
@@ -404,5 +409,6 @@ bool LoadAndShowText(PageView& view, TTypesetter& typesetter, TScanSettings* sca
     if (!LoadTextLines(typesetter, false))
         return false;
     ShowTypesetText(view, scan);
+    TellReplacedBytes(typesetter.textPath);
     return true;
 }

@@ -18,6 +18,7 @@ struct TScanSettings;
 // save questions, on a reset state. False for Cancel and when the text
 // cannot be read or typeset. A text that cannot be read or holds nothing,
 // and a damaged project file, are told and leave what was open as it was.
+// A text read with bytes that had to be replaced is told so, once it shows.
 // The text's scan settings, when it has any, go to scan.
 bool OpenTextFile(const QString& path, PageView& view, TTypesetter& typesetter, TScanSettings* scan = nullptr);
 

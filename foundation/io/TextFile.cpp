@@ -44,6 +44,35 @@ Mark DetectEncoding(std::string_view head)
     return {{}, TTextFile::Ansi};
 }
 
+// An unmarked text is UTF-8 when its bytes are mostly well-formed UTF-8,
+// counted over the whole file: at least four well-formed characters beyond
+// ASCII for each ill-formed stretch (a text of ASCII alone is UTF-8 too).
+// The ill-formed stretches are then read as U+FFFD. A GBK text comes out
+// near one such character to five stretches (its pairs rarely form UTF-8,
+// and its "联通" begins with C1, which only begins overlong forms), a UTF-8
+// text with a stray byte or a line pasted from a GBK text far above.
+// Anything else is read as GBK.
+constexpr int64_t kCharactersPerError = 4;
+
+bool MostlyUtf8(const Utf8Validity& utf8) { return utf8.Errors() * kCharactersPerError <= utf8.Characters(); }
+
+// Whether no bytes still to come (left of them) could make the text mostly
+// UTF-8: each further character takes at least two.
+bool NeverMostlyUtf8(const Utf8Validity& utf8, qint64 left)
+{
+    return utf8.Errors() * kCharactersPerError > utf8.Characters() + std::max<qint64>(left, 0) / 2;
+}
+
+constexpr std::string_view kUtf8Replacement = "\xEF\xBF\xBD";
+
+qsizetype Occurrences(std::string_view text, std::string_view part)
+{
+    qsizetype n = 0;
+    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
 uint16_t LoadUnit(const char* p)
 {
     uint16_t unit;
@@ -105,6 +134,7 @@ struct TTextFile::ReadState {
     qsizetype decodedRoom = 0;
     qint64 taken = 0;  // bytes read from the file before the buffer's start
     qint64 size = 0;   // the file's, when it was opened
+    int32_t line = 0;  // the number of the line last returned, from 1
 
     uint16_t At(int32_t offset) const
     {
@@ -133,23 +163,26 @@ struct TTextFile::ReadState {
         return cut > cursor ? cut : end;
     }
 
-    // Whether the rest of the file, from the first chunk in the buffer on, is
-    // UTF-8 throughout. The file is read through the buffer to its end, and
-    // the first chunk is read again.
-    bool IsUtf8Throughout()
+    // Whether the file, from the first chunk in the buffer on, reads as
+    // UTF-8 (MostlyUtf8). The file is read through the buffer, to its end or
+    // until the verdict is sure, and the first chunk is read again.
+    bool ReadsAsUtf8()
     {
         Utf8Validity utf8;
-        bool valid = utf8.Feed(std::string_view(buffer.get(), size_t(count)));
-        if (fileEnded)
-            return utf8.Complete();
-        for (qint64 got = 0; valid && (got = file->read(buffer.get(), chunk)) > 0;)
-            valid = utf8.Feed(std::string_view(buffer.get(), size_t(got)));
-        valid = valid && utf8.Complete();
-        cursor = count = 0;
-        taken = 0;
-        if (!file->seek(0) || !Refill())
-            fileEnded = true;
-        return valid;
+        utf8.Feed(std::string_view(buffer.get(), size_t(count)));
+        qint64 left = size - count;
+        if (!fileEnded) {
+            for (qint64 got = 0; !NeverMostlyUtf8(utf8, left) && (got = file->read(buffer.get(), chunk)) > 0;) {
+                utf8.Feed(std::string_view(buffer.get(), size_t(got)));
+                left -= got;
+            }
+            cursor = count = 0;
+            taken = 0;
+            if (!file->seek(0) || !Refill())
+                fileEnded = true;
+        }
+        utf8.Finish();
+        return MostlyUtf8(utf8);
     }
 
     // Moves the unread tail to the start and fills the buffer up behind it;
@@ -187,8 +220,9 @@ struct TTextFile::ReadState {
 
     // The line is the bytes from the cursor to end, up to a zero element.
     // Each line gets a string of its own size: a text of many lines holds
-    // no spare room, and reading stays one allocation per line.
-    void Take(int32_t end, QString& line)
+    // no spare room, and reading stays one allocation per line. True when
+    // bytes of it could not be decoded and were replaced.
+    bool Take(int32_t end, QString& line)
     {
         char* from = buffer.get() + cursor;
         if (unit == 2) {
@@ -198,7 +232,7 @@ struct TTextFile::ReadState {
             if (swap)
                 for (QChar& c : line)
                     c = QChar(char16_t(c.unicode() >> 8 | c.unicode() << 8));
-            return;
+            return false;
         }
         const void* zero = std::memchr(from, 0, size_t(end - cursor));
         const int32_t n = zero ? int32_t(static_cast<const char*>(zero) - from) : end - cursor;
@@ -217,6 +251,15 @@ struct TTextFile::ReadState {
         const QChar* out = decoder.appendToBuffer(decoded.get(), QByteArrayView(from, n + 1));
         from[n] = kept;
         line = QString(decoded.get(), out - decoded.get() - 1);
+        return MadeReplacements(line, std::string_view(from, size_t(n)));
+    }
+
+    // Every U+FFFD the decoder made stands for bytes it could not decode,
+    // but for those of UTF-8 that were U+FFFD in the file.
+    bool MadeReplacements(const QString& line, std::string_view bytes) const
+    {
+        const qsizetype made = line.count(QChar(0xFFFD));
+        return made > 0 && (encoding != TTextFile::Utf8 || made > Occurrences(bytes, kUtf8Replacement));
     }
 };
 
@@ -263,6 +306,7 @@ bool TTextFile::OpenReadBuffer(const QByteArray& bytes)
 bool TTextFile::StartReading(std::unique_ptr<QIODevice> device, int32_t chunk)
 {
     Close();
+    firstReplacedLine_ = 0;
     auto r = std::make_unique<ReadState>();
     if (!device->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
@@ -275,9 +319,8 @@ bool TTextFile::StartReading(std::unique_ptr<QIODevice> device, int32_t chunk)
 
     const Mark mark = DetectEncoding(std::string_view(r->buffer.get(), size_t(r->count)));
     encoding_ = mark.encoding;
-    // Texts of this platform's editors come in UTF-8 without a mark; a GBK
-    // text's bytes are almost never UTF-8 throughout.
-    if (encoding_ == Ansi && r->IsUtf8Throughout())
+    // Texts of this platform's editors come in UTF-8 without a mark.
+    if (encoding_ == Ansi && r->ReadsAsUtf8())
         encoding_ = Utf8;
     r->encoding = encoding_;
     if (encoding_ == Refused) {
@@ -311,7 +354,9 @@ bool TTextFile::ReadLine(QString& line)
     // At the start of a line: an LF right after a CR (also one that ended
     // the previous chunk) belongs to that line end, and the line end that
     // follows a line cut by the buffer ends that line. A line end at the very
-    // end of the file gives no empty line after it.
+    // end of the file gives no empty line after it. A piece after a cut
+    // continues the same line.
+    bool continues = r.cutLine;
     for (;;) {
         if (!r.HasElement()) {
             if (r.Refill())
@@ -323,16 +368,19 @@ bool TTextFile::ReadLine(QString& line)
         const uint16_t e = r.At(r.cursor);
         if (!(r.afterCr && e == r.lf) && !(r.cutLine && (e == r.cr || e == r.lf)))
             break;
+        continues = false;
         r.afterCr = r.cutLine && e == r.cr;
         r.cutLine = false;
         r.cursor += r.unit;
     }
     r.afterCr = r.cutLine = false;
+    if (!continues)
+        ++r.line;
     for (;;) {
         const int32_t end = r.FindLineEnd();
         if (end >= 0) {
             r.afterCr = r.At(end) == r.cr;
-            r.Take(end, line);
+            NoteReplacements(r.Take(end, line));
             r.cursor = end + r.unit;
             return true;
         }
@@ -340,13 +388,19 @@ bool TTextFile::ReadLine(QString& line)
         // longer than the whole buffer, which is returned in pieces.
         if (r.cursor == 0 || r.fileEnded) {
             const int32_t end = r.fileEnded ? r.WholeEnd() : r.CharacterEnd();
-            r.Take(end, line);
+            NoteReplacements(r.Take(end, line));
             r.cursor = end;
             r.cutLine = true;
             return true;
         }
         r.Refill();
     }
+}
+
+void TTextFile::NoteReplacements(bool replaced)
+{
+    if (replaced && firstReplacedLine_ == 0)
+        firstReplacedLine_ = read_->line;
 }
 
 // Writing ------------------------------------------------------------------

@@ -1,11 +1,15 @@
 #pragma once
 // Reads a text file line by line and writes one line by line.
 // Reading accepts UTF-16LE, UTF-16BE and UTF-8 by their byte-order marks; a
-// text without a mark is UTF-8 when its bytes are UTF-8 throughout, else code
-// page 936 (GBK). "EF BB" without "BF" and "FF FF" are refused with the
-// message "本程序不支持该编码！". CR, LF and CR LF each end a line; a line
-// longer than the read buffer comes in pieces, each of whole characters. Writing gives UTF-16LE with a byte-order mark and CR LF between
-// lines (none after the last), through a temporary file that Close() commits.
+// text without a mark is UTF-8 when its bytes are mostly UTF-8 over the whole
+// file (the rule is beside its code), else code page 936 (GBK). Bytes that
+// cannot be decoded are read as U+FFFD, and the first line where that
+// happened is kept for the caller to tell. "EF BB" without "BF" and "FF FF"
+// are refused with the message "本程序不支持该编码！". CR, LF and CR LF each
+// end a line; a line longer than the read buffer comes in pieces, each of
+// whole characters. Writing gives UTF-16LE with a byte-order mark and CR LF
+// between lines (none after the last), through a temporary file that Close()
+// commits.
 #include <cstdint>
 #include <memory>
 
@@ -44,6 +48,11 @@ public:
     // reading.
     qint64 BytesRead() const;
     qint64 ByteSize() const;
+    // The number (from 1) of the first line read so far in which bytes could
+    // not be decoded and were replaced by U+FFFD; 0 when none. The pieces of
+    // a line longer than the buffer count as that one line. Kept after
+    // Close() until the next open.
+    int32_t FirstReplacedLine() const { return firstReplacedLine_; }
 
     // With a batch the file is written aside and takes its place when the
     // batch commits (see SafeWriteBatch).
@@ -62,6 +71,7 @@ public:
 private:
     struct ReadState;
     bool StartReading(std::unique_ptr<QIODevice> device, int32_t chunk);
+    void NoteReplacements(bool replaced);
     void FlushPending();
     void Put(const char16_t* units, int32_t n);
 
@@ -72,6 +82,7 @@ private:
     int32_t readChunk_;
     int32_t writeThreshold_;
     int32_t linesWritten_ = 0;
+    int32_t firstReplacedLine_ = 0;
     bool writeFailed_ = false;
     Encoding encoding_ = Ansi;
 };

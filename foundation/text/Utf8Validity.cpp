@@ -53,42 +53,51 @@ const uint8_t* SkipAscii(const uint8_t* p, const uint8_t* end)
 
 }  // namespace
 
-// A whole sequence in the bytes is checked at once; only one that the end of
-// the bytes cuts short is carried over to the next piece.
-bool Utf8Validity::Feed(std::string_view bytes)
+void Utf8Validity::Feed(std::string_view bytes)
 {
     const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
     const auto* const end = p + bytes.size();
     p = TakeContinuations(p, end);
-    while (valid_ && p < end) {
+    while (p < end) {
         if (*p < 0x80) {
             p = SkipAscii(p, end);
             continue;
         }
         const Lead& lead = kLeads[*p];
-        if (!lead.valid || end - p <= lead.continuations) {
-            valid_ = lead.valid;
-            pending_ = lead.continuations;
-            low_ = lead.low;
-            high_ = lead.high;
-            p = TakeContinuations(p + 1, end);
+        if (!lead.valid) {
+            ++errors_;
+            ++p;
             continue;
         }
-        valid_ = p[1] >= lead.low && p[1] <= lead.high;
-        for (int32_t i = 2; i <= lead.continuations; ++i)
-            valid_ = valid_ && (p[i] & 0xC0) == 0x80;
-        p += 1 + lead.continuations;
+        pending_ = lead.continuations;
+        low_ = lead.low;
+        high_ = lead.high;
+        p = TakeContinuations(p + 1, end);
     }
-    return valid_;
+}
+
+void Utf8Validity::Finish()
+{
+    if (pending_ > 0)
+        ++errors_;
+    pending_ = 0;
 }
 
 const uint8_t* Utf8Validity::TakeContinuations(const uint8_t* p, const uint8_t* end)
 {
-    for (; valid_ && pending_ > 0 && p < end; ++p) {
-        valid_ = *p >= low_ && *p <= high_;
+    for (; pending_ > 0 && p < end; ++p) {
+        const bool continues = *p >= low_ && *p <= high_;
         low_ = 0x80;
         high_ = 0xBF;
-        --pending_;
+        if (!continues) {
+            ++errors_;
+            pending_ = 0;
+            return p;  // the byte that cut the sequence short begins anew
+        }
+        if (--pending_ == 0) {
+            ++characters_;
+            return p + 1;
+        }
     }
     return p;
 }

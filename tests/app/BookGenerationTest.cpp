@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 
 #include "BookFixture.h"
 #include "app/books/BookGeneration.h"
@@ -181,6 +182,45 @@ TEST_P(BookGenerationCases, AVolumeThatCannotBeWrittenIsNamedAndStopsTheRun)
     EXPECT_TRUE(QFile::exists(folder + u"/卷1."_s + Ext(FileKind::VolumeData)));
     EXPECT_FALSE(QFile::exists(folder + u'.' + Ext(FileKind::Typeset)));
     EXPECT_EQ(g_CurrentBook, nullptr);
+}
+
+// Volumes whose texts had bytes replaced in the reading are named together
+// in one message after the end of the run, each with its first such line.
+TEST_P(BookGenerationCases, TextsReadWithReplacementsAreNamedOnceAtTheEnd)
+{
+    const QByteArray gbkLine = QStringEncoder("GBK").encode(u"子曰：學而時習之"_s);
+    const struct {
+        QString name;
+        QByteArray appended;
+    } volumes[] = {{u"卷1"_s, gbkLine + "\n"}, {u"卷2"_s, {}}, {u"卷3"_s, "\xFF"}};
+    for (const auto& v : volumes) {
+        QFile file(WriteText(v.name));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(v.appended);
+    }
+    // Two head lines and six of text before the bad bytes.
+    const QString named = u"以下預處理文本文件中有無法識別的字節，讀入時已替換：\n%1（首見於第9行）\n%2（首見於第9行）"_s.arg(
+        QDir::toNativeSeparators(folder + u"/卷1.txt"_s), QDir::toNativeSeparators(folder + u"/卷3.txt"_s));
+    prompter.ExpectTell(kDone).ExpectTell(named);
+    const std::unique_ptr<TBook> book = Generate();
+    ASSERT_TRUE(book);
+    EXPECT_TRUE(prompter.Done());
+    LeaveBook(*book);
+}
+
+// A run that stops still names the volumes it wrote from such texts.
+TEST_P(BookGenerationCases, AStoppedRunNamesTheTextsItReadWithReplacements)
+{
+    QFile file(WriteText(u"卷1"_s, u"【FM】\n【-FM】\n"_s));
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("\xFF");
+    file.close();
+    WriteText(u"卷2"_s);
+    prompter.ExpectTell(u"封面封底数据不一致！"_s)
+        .ExpectTell(u"以下預處理文本文件中有無法識別的字節，讀入時已替換：\n%1（首見於第11行）"_s.arg(
+            QDir::toNativeSeparators(folder + u"/卷1.txt"_s)));
+    EXPECT_FALSE(Generate());
+    EXPECT_TRUE(prompter.Done());
 }
 
 // A typeset file whose folder holds no volume-data file opens nothing and

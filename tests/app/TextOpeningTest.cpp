@@ -5,12 +5,15 @@
 #include <QDir>
 #include <QLabel>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QStringEncoder>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
 #include "app/AppGlobals.h"
 #include "app/files/ProjectFile.h"
 #include "app/frame/MainWindow.h"
+#include "app/panes/TextView.h"
 #include "foundation/FoundationGlobals.h"
 #include "foundation/params/ParaFile.h"
 #include "render/RenderGlobals.h"
@@ -129,6 +132,60 @@ TEST_F(TextOpeningTest, UnreadableAndEmptyTextsAreToldApart)
             MainWindow window;
             EXPECT_FALSE(window.OpenText(path));
             EXPECT_TRUE(g_PageTable.pages.IsEmpty());
+        }
+        EXPECT_TRUE(prompter.Done());
+        ResetAppGlobals();
+        ResetRenderGlobals();
+        ResetTypesetGlobals();
+        ResetFoundationGlobals();
+    }
+}
+
+// The sample text without its mark, its last line ended.
+QByteArray UnmarkedSample()
+{
+    QFile sample(QStringLiteral(VELLUMOR_SAMPLES "/sample.txt"));
+    EXPECT_TRUE(sample.open(QIODevice::ReadOnly));
+    QByteArray bytes = sample.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    if (!bytes.endsWith('\n'))
+        bytes += "\r\n";
+    return bytes;
+}
+
+// A UTF-8 text with one line that is not UTF-8 opens as UTF-8, that line's
+// bad bytes replaced, page and pane alike; the user is told once, with the
+// file and the line.
+TEST_F(TextOpeningTest, AUtf8TextWithAFewBadBytesOpensAsUtf8AndSaysSoOnce)
+{
+    const QByteArray sample = UnmarkedSample();
+    const qsizetype sampleLines = sample.count('\n');
+    const struct {
+        const char* name;
+        QByteArray bad;
+    } cases[] = {
+        {"one GBK line", QStringEncoder("GBK").encode(u"子曰：學而時習之"_s)},
+        {"one stray FF", "\xFF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Put(u"t.txt"_s, sample.repeated(3) + c.bad + "\r\n" + sample);
+        prompter.ExpectTell(u"預處理文本文件中有無法識別的字節，讀入時已替換：%1\n首見於第%2行。"_s
+                                .arg(QDir::toNativeSeparators(path))
+                                .arg(3 * sampleLines + 1));
+        {
+            MainWindow window;
+            ASSERT_TRUE(window.OpenText(path));
+            EXPECT_TRUE(prompter.Done());
+            ASSERT_EQ(qsizetype(g_TextLines.size()), 4 * sampleLines + 1);
+            const QString first = QString::fromUtf8(sample.left(sample.indexOf('\n'))).remove(u'\r');
+            EXPECT_EQ(g_TextLines.front(), first);
+            EXPECT_EQ(g_TextLines[size_t(3 * sampleLines + 1)], first);
+            EXPECT_TRUE(g_TextLines[size_t(3 * sampleLines)].contains(QChar(0xFFFD)));
+            EXPECT_TRUE(window.TextView().Editor().toPlainText().startsWith(first));
+            // Typesetting the text again tells nothing more.
+            window.TextView().RunCommand(TTextView::Typeset);
         }
         EXPECT_TRUE(prompter.Done());
         ResetAppGlobals();

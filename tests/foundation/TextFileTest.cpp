@@ -3,6 +3,7 @@
 #include "support/ScratchFiles.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -240,35 +241,68 @@ QByteArray Utf16(const QString& text, TTextFile::Encoding order)
     return out;
 }
 
+// The decoder may give one U+FFFD or several for one stretch of bad bytes:
+// a run of them counts as one.
+QString OneForEachRun(QString text)
+{
+    static const QRegularExpression run(QStringLiteral("\uFFFD+"));
+    return text.replace(run, QStringLiteral("\uFFFD"));
+}
+
 }  // namespace
 
-// A text without a mark is UTF-8 when its bytes are UTF-8 throughout, also
-// when a sequence or the first bad byte lies beyond the first chunk; else GBK.
-TEST_F(TextFileTest, AnUnmarkedTextIsUtf8OnlyWhenItIsUtf8Throughout)
+// A text without a mark is UTF-8 when its bytes are mostly UTF-8 over the
+// whole file, also when a sequence or a bad byte lies beyond the first
+// chunk; else GBK. Bytes that could not be decoded are U+FFFD, and the first
+// line that held any is kept (the pieces of a line cut by the buffer count
+// as that line).
+TEST_F(TextFileTest, AnUnmarkedTextIsUtf8WhenItIsMostlyUtf8)
 {
     const QString tianDi = QStringLiteral("天地");
     const QString lianTong = QStringLiteral("联通");
+    const QString verse = QStringLiteral("天地玄黃，宇宙洪荒。日月盈昃，辰宿列張。\n").repeated(4);
+    const QString gbkLine = QStringLiteral("子曰：學而時習之");
+    const QString bad = QStringLiteral("\uFFFD");
+    const int32_t any = -1;  // a file the decoder reads with replacements of its own
     const struct {
         const char* name;
         QByteArray bytes;
         TTextFile::Encoding encoding;
-        QString text;
+        QString text;  // null: not looked at
+        int32_t replacedLine;
     } cases[] = {
-        {"marked UTF-8", "\xEF\xBB\xBF" + tianDi.toUtf8(), TTextFile::Utf8, tianDi},
-        {"UTF-16LE", Utf16(tianDi, TTextFile::Utf16LE), TTextFile::Utf16LE, tianDi},
-        {"UTF-16BE", Utf16(tianDi, TTextFile::Utf16BE), TTextFile::Utf16BE, tianDi},
-        {"unmarked UTF-8", tianDi.toUtf8(), TTextFile::Utf8, tianDi},
+        {"marked UTF-8", "\xEF\xBB\xBF" + tianDi.toUtf8(), TTextFile::Utf8, tianDi, 0},
+        {"marked UTF-8 with a bad byte", "\xEF\xBB\xBF" + tianDi.toUtf8() + "\na\xFF", TTextFile::Utf8,
+         tianDi + "a" + bad, 2},
+        {"UTF-16LE", Utf16(tianDi, TTextFile::Utf16LE), TTextFile::Utf16LE, tianDi, 0},
+        {"UTF-16BE", Utf16(tianDi, TTextFile::Utf16BE), TTextFile::Utf16BE, tianDi, 0},
+        {"unmarked UTF-8", tianDi.toUtf8(), TTextFile::Utf8, tianDi, 0},
         {"unmarked UTF-8 outside the basic plane", QStringLiteral("a\U00020000b").toUtf8(), TTextFile::Utf8,
-         QStringLiteral("a\U00020000b")},
-        {"ASCII", "ab", TTextFile::Utf8, QStringLiteral("ab")},
-        {"GBK", Gbk(tianDi), TTextFile::Ansi, tianDi},
+         QStringLiteral("a\U00020000b"), 0},
+        {"U+FFFD written in UTF-8 is no replacement", QStringLiteral("天\uFFFD地").toUtf8(), TTextFile::Utf8,
+         QStringLiteral("天\uFFFD地"), 0},
+        {"ASCII", "ab", TTextFile::Utf8, QStringLiteral("ab"), 0},
+        {"GBK", Gbk(tianDi), TTextFile::Ansi, tianDi, 0},
         // C1 AA CD A8 has the shape of two UTF-8 characters, but C1 only
         // begins an overlong form.
-        {"GBK in the shape of UTF-8", Gbk(lianTong), TTextFile::Ansi, lianTong},
+        {"GBK in the shape of UTF-8", Gbk(lianTong), TTextFile::Ansi, lianTong, 0},
         {"GBK after a long stretch of UTF-8 bytes", "abcdefghij" + Gbk(tianDi), TTextFile::Ansi,
-         QStringLiteral("abcdefghij") + tianDi},
-        {"UTF-8 cut short at the end", tianDi.toUtf8().chopped(1), TTextFile::Ansi, QString()},
-        {"a UTF-16 surrogate in UTF-8 form", "a\xED\xA0\x80", TTextFile::Ansi, QString()},
+         QStringLiteral("abcdefghij") + tianDi, 0},
+        {"GBK with a lead byte alone at the end", Gbk(tianDi) + "\n\xC9", TTextFile::Ansi, tianDi + bad, 2},
+        {"GBK lines", Gbk(verse + gbkLine), TTextFile::Ansi, QString(verse + gbkLine).remove(u'\n'), 0},
+        {"UTF-8 cut short at the end", tianDi.toUtf8().chopped(1), TTextFile::Ansi, QString(), any},
+        {"a UTF-16 surrogate in UTF-8 form", "a\xED\xA0\x80", TTextFile::Ansi, QString(), any},
+        // Mostly UTF-8: read as UTF-8, the bad bytes replaced.
+        {"UTF-8 with one GBK line", verse.toUtf8() + Gbk(gbkLine) + "\n" + verse.toUtf8(), TTextFile::Utf8,
+         QString(), 5},
+        {"UTF-8 with a stray FF", verse.toUtf8() + "\xFF" + verse.toUtf8(), TTextFile::Utf8,
+         QString(verse + bad + verse).remove(u'\n'), 5},
+        {"UTF-8 with an overlong form", verse.toUtf8() + "\xE0\x80\x80", TTextFile::Utf8,
+         QString(verse).remove(u'\n') + bad, 5},
+        {"UTF-8 cut short at the end of a long text", verse.toUtf8() + tianDi.toUtf8().chopped(1), TTextFile::Utf8,
+         QString(verse).remove(u'\n') + QStringLiteral("天") + bad, 5},
+        {"UTF-8 cut short inside a line", verse.toUtf8() + "\xE5\xA4" "a\n", TTextFile::Utf8,
+         QString(verse).remove(u'\n') + bad + u'a', 5},
     };
     for (const auto& c : cases) {
         for (int32_t chunk : {4, 5, 7, TTextFile::kReadChunk}) {
@@ -280,9 +314,85 @@ TEST_F(TextFileTest, AnUnmarkedTextIsUtf8OnlyWhenItIsUtf8Throughout)
             for (QString line; file.ReadLine(line);)
                 text += line;
             if (!c.text.isNull()) {
-                EXPECT_EQ(text, c.text) << c.name << " chunk " << chunk;
+                EXPECT_EQ(OneForEachRun(text).toStdString(), c.text.toStdString()) << c.name << " chunk " << chunk;
+            }
+            if (c.replacedLine != any) {
+                EXPECT_EQ(file.FirstReplacedLine(), c.replacedLine) << c.name << " chunk " << chunk;
             }
             EXPECT_TRUE(file.Close());
+            if (c.replacedLine != any) {
+                EXPECT_EQ(file.FirstReplacedLine(), c.replacedLine) << c.name << " kept after Close";
+            }
+        }
+    }
+}
+
+// The one GBK line as it would come after three copies of the sample text.
+TEST_F(TextFileTest, OneGbkLineInAUtf8TextIsReplacedAlone)
+{
+    QFile sample(QStringLiteral(VELLUMOR_SAMPLES "/sample.txt"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    QByteArray utf8 = sample.readAll();
+    ASSERT_TRUE(utf8.startsWith("\xEF\xBB\xBF"));
+    utf8.remove(0, 3);
+    if (!utf8.endsWith('\n'))
+        utf8 += "\r\n";
+    const QByteArray bytes = utf8.repeated(3) + Gbk(QStringLiteral("子曰：學而時習之")) + "\r\n" + utf8;
+    const QStringList sampleLines = ReadLines(utf8);
+    const QStringList lines = ReadLines(bytes);
+    QStringList expected = sampleLines + sampleLines + sampleLines;
+    const qsizetype gbkAt = expected.size();
+    expected << lines.value(gbkAt);
+    expected += sampleLines;
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(lines[gbkAt].contains(QChar(0xFFFD)));
+    EXPECT_FALSE(lines[gbkAt].contains(QStringLiteral("學")));
+    TTextFile file;
+    ASSERT_TRUE(file.OpenRead(path));
+    for (QString line; file.ReadLine(line);) {
+    }
+    EXPECT_EQ(file.encoding(), TTextFile::Utf8);
+    EXPECT_EQ(file.FirstReplacedLine(), gbkAt + 1);
+}
+
+// Past the first chunk of the real buffer: a 9 MB UTF-8 text whose one
+// GBK line, and another whose stray byte, lie beyond its first 8 MiB, one
+// right at the chunk's end, cutting a sequence short there.
+TEST_F(TextFileTest, ABadLinePastTheFirstChunkLeavesTheRestUtf8)
+{
+    const QByteArray line = QStringLiteral("天地玄黃，宇宙洪荒。日月盈昃，辰宿列張。").toUtf8() + "\n";
+    const qsizetype before = TTextFile::kReadChunk / line.size();
+    const QByteArray head = line.repeated(before);
+    const QByteArray tail = line.repeated((1024 * 1024) / line.size());
+    // Pads the head so that the bad bytes begin at the chunk's last byte.
+    const QByteArray pad(TTextFile::kReadChunk - head.size() - 1, 'a');
+    const struct {
+        const char* name;
+        QByteArray bad;
+        bool onlyReplaced;
+    } cases[] = {
+        {"GBK line", Gbk(QStringLiteral("子曰：學而時習之")), false},
+        {"stray FF", "\xFF", true},
+        {"sequence cut short at the chunk's end", "\xE5", true},
+        {"sequence cut short across the chunk's end", "\xE5\xA4", true},
+    };
+    for (const auto& c : cases) {
+        Store(head + pad + c.bad + "\n" + tail);
+        TTextFile file;
+        ASSERT_TRUE(file.OpenRead(path));
+        EXPECT_EQ(file.encoding(), TTextFile::Utf8) << c.name;
+        QStringList lines;
+        for (QString read; file.ReadLine(read);)
+            lines << read;
+        EXPECT_EQ(file.FirstReplacedLine(), before + 1) << c.name;
+        ASSERT_EQ(lines.size(), before + 1 + tail.count('\n')) << c.name;
+        const QString whole = QString::fromUtf8(line.chopped(1));
+        EXPECT_EQ(lines.count(whole), lines.size() - 1) << c.name << ": every other line whole";
+        EXPECT_TRUE(lines[before].startsWith(QString::fromLatin1(pad))) << c.name;
+        const QString rest = lines[before].mid(pad.size());
+        EXPECT_TRUE(rest.contains(QChar(0xFFFD))) << c.name;
+        if (c.onlyReplaced) {
+            EXPECT_EQ(rest.count(QChar(0xFFFD)), rest.size()) << c.name;
         }
     }
 }
