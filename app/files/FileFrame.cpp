@@ -33,6 +33,11 @@ FileRead OpenToRead(TBinFile& file, const QString& path)
 
 FileRead WholeUnlessEnded(const TBinFile& file) { return file.AtEnd() ? FileRead::Damaged : FileRead::Whole; }
 
+QString NamingFile(const QString& message, const QString& path)
+{
+    return message + u'\n' + QDir::toNativeSeparators(path);
+}
+
 void TellDamagedFile(const QString& path)
 {
     TellUser(QStringLiteral("文件已損壞，無法打開：%1").arg(QDir::toNativeSeparators(path)));
@@ -54,7 +59,7 @@ namespace {
 
 void TellSaveFailed(const QString& path)
 {
-    TellUser(QStringLiteral("保存文件出錯！\n") + QDir::toNativeSeparators(path));
+    TellUser(NamingFile(QStringLiteral("保存文件出錯！"), path));
 }
 
 }  // namespace

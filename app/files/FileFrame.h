@@ -30,6 +30,9 @@ enum class FileRead { Whole, Refused, Damaged };
 FileRead OpenToRead(TBinFile& file, const QString& path);
 // Damaged when a read met the end of the file (call it before Close).
 FileRead WholeUnlessEnded(const TBinFile& file);
+// A failure's message with the file on the next line ("保存文件出錯！\n"
+// and the path), as every failed open or save other than damage names it.
+QString NamingFile(const QString& message, const QString& path);
 // "文件已損壞，無法打開：" and the path: what every damaged file is told.
 void TellDamagedFile(const QString& path);
 // True for a whole file; a damaged one is told, naming path.

@@ -37,6 +37,13 @@ FileRead Refuse(const QString& message)
     return FileRead::Refused;
 }
 
+// "打開pak文件出錯！" and, on the next line, the file when it has a path.
+QString OpenFailed(const QString& path)
+{
+    const QString message = QStringLiteral("打開") + TypesetExtension() + QStringLiteral("文件出錯！");
+    return path.isEmpty() ? message : NamingFile(message, path);
+}
+
 // The version and magic read; a refused frame is told to the user.
 FileRead AcceptFrame(TBinFile& file, int32_t& version)
 {
@@ -48,8 +55,9 @@ FileRead AcceptFrame(TBinFile& file, int32_t& version)
     return check == FrameCheck::Ended ? FileRead::Damaged : FileRead::Whole;
 }
 
-// The counts and the set into book; nothing else is touched.
-FileRead ReadTypeset(TBinFile& file, TBook& book, int32_t& version)
+// The counts and the set into book; nothing else is touched. path names
+// the file in a refusal (empty for a buffer).
+FileRead ReadTypeset(TBinFile& file, TBook& book, int32_t& version, const QString& path)
 {
     const FileRead frame = AcceptFrame(file, version);
     if (frame != FileRead::Whole)
@@ -66,7 +74,7 @@ FileRead ReadTypeset(TBinFile& file, TBook& book, int32_t& version)
     if (!listsRead || !countsHold || file.AtEnd() || FindLayoutFault(read))
         return FileRead::Damaged;
     if (read.styles.IsEmpty())
-        return Refuse(QStringLiteral("打開") + TypesetExtension() + QStringLiteral("文件出錯！"));
+        return Refuse(OpenFailed(path));
     book.parameters = std::move(read);
     return FileRead::Whole;
 }
@@ -128,7 +136,7 @@ FileRead ReadTypesetParameters(const QString& path, TBook& book, int32_t& versio
     TBinFile file;
     FileRead read = OpenToRead(file, path);
     if (read == FileRead::Whole)
-        read = ReadTypeset(file, book, version);
+        read = ReadTypeset(file, book, version, path);
     if (read == FileRead::Whole)
         RememberFileStamp(path);
     WholeOrTell(read, path);
@@ -159,7 +167,7 @@ bool IsTypesetFileOfEdition(const QString& path)
     TBinFile file;
     int32_t version = 0;
     if (!file.OpenRead(path)) {
-        TellUser(QStringLiteral("打開") + TypesetExtension() + QStringLiteral("文件出錯！"));
+        TellUser(OpenFailed(path));
         return false;
     }
     return WholeOrTell(AcceptFrame(file, version), path);
@@ -169,7 +177,7 @@ int32_t ReadTypesetFile(const QByteArray& bytes, TBook& book)
 {
     TBinFile file;
     int32_t version = 0;
-    if (!file.OpenReadBuffer(bytes) || ReadTypeset(file, book, version) != FileRead::Whole)
+    if (!file.OpenReadBuffer(bytes) || ReadTypeset(file, book, version, QString()) != FileRead::Whole)
         return kTypesetFailed;
     file.Close();
     return UseTypesetBook(book, version);

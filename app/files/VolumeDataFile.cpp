@@ -72,9 +72,10 @@ bool ReadVolumeDataFile(const QString& path) { return WholeOrTell(ReadVolumeData
 bool OpenVolumeDataFile(const QString& path)
 {
     const FileRead read = ReadVolumeDataPath(path);
-    // A damaged file is told by its damage alone.
+    // A damaged file is told by its damage alone; in a book of hundreds of
+    // volumes either names the file.
     if (read == FileRead::Refused)
-        TellUser(QStringLiteral("打開文件出錯！"));
+        TellUser(NamingFile(QStringLiteral("打開文件出錯！"), path));
     return WholeOrTell(read, path);
 }
 

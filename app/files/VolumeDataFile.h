@@ -29,8 +29,8 @@ bool WriteVolumeDataFile(const QString& path, QString* volumeDataPath = nullptr,
 // then the shown volume is left as it was.
 bool ReadVolumeDataFile(const QString& path);
 // As ReadVolumeDataFile, with every failure told once: a damaged file by
-// its damage, any other by "打開文件出錯！" (after the reader's own word on
-// a file too old).
+// its damage, any other by "打開文件出錯！" and the path on the next line
+// (after the reader's own word on a file too old).
 bool OpenVolumeDataFile(const QString& path);
 // The same from a stream opened for reading (a file or a buffer); nothing
 // is told of a damaged stream.

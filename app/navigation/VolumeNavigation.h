@@ -28,7 +28,7 @@ bool GoToVolumePage(int32_t i, ViewData& view, TBook* book, int32_t p, QString* 
 // Reads the volume-data file at path and shows its text page n (at most
 // its last), in 4-in-1 display the group's sheet that holds it. With a
 // bookmark title the current bookmark is that title's on page n, else the
-// last one at or before n. False after "打開文件出錯！" when the file
+// last one at or before n. False after "打開文件出錯！" and the path when the file
 // cannot be read (the shown pages stay); false for a negative n.
 bool LoadAndShowVolume(int32_t n, const QString& path, ViewData& view, const QString& bookmarkTitle = {},
                        QString* name = nullptr);

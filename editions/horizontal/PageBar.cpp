@@ -117,7 +117,7 @@ void PageBarFromText(QStringView text, TPageBar& bar, int32_t version)
     TTextItems::ForEachItem(TaggedBlock(text, u"PAGE_BAR_PARA"), [&bar](QStringView key, QStringView value) {
         for (const BarLength& height : kHeights)
             if (height.key == key)
-                bar.*height.field = TTextItems::ParseInt(value);
+                TTextItems::ReadInt(value, bar.*height.field);
         for (const BarFlag& flag : kFlags)
             if (flag.key == key)
                 bar.*flag.field = TTextItems::ParseBool(value);

@@ -69,7 +69,7 @@ void SideBoxFromText(QStringView text, TSideBox& box, int32_t version)
     TTextItems::ForEachItem(TaggedBlock(text, u"BOX_PARA"), [&box](QStringView key, QStringView value) {
         for (const SideLength& length : kLengths)
             if (length.key == key)
-                box.*length.field = TTextItems::ParseInt(value);
+                TTextItems::ReadInt(value, box.*length.field);
     });
     FontPairFromText(version, TaggedBlock(text, u"TITLE_MFONT_GROUP"), box.TITLE_FONT);
     FontPairFromText(version, TaggedBlock(text, u"PAGE_MFONT_GROUP"), box.PAGE_FONT);

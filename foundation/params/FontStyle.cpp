@@ -52,7 +52,7 @@ void AlignFromText(TFontStyle& style, QStringView value)
     } else if (value.contains(kMoveWord)) {
         // The amount is read from the fifth character on, wherever MOVE stands.
         style.ALIGN = FontAlign::MOVE;
-        style.move = TTextItems::ParseInt(value.mid(kMoveWord.size()));
+        TTextItems::ReadInt(value.mid(kMoveWord.size()), style.move);
     }
 }
 

@@ -14,7 +14,16 @@ namespace {
 // The editions a row applies to.
 enum : uint8_t { W = 1, V = 2, H = 4, WV = W | V, VH = V | H, ALL = W | V | H };
 
-using Value = int32_t (*)(const TStyle&);
+// A value checked and the field it is read from (null when it is no plain
+// field), so that a fault can be traced to the text it was read from.
+struct Field {
+    int32_t value;
+    const void* at;
+};
+Field Of(const int32_t& field) { return {field, &field}; }
+Field Of(int32_t&&) = delete;
+
+using Value = Field (*)(const TStyle&);
 using Bound = int64_t (*)(const TStyle&);
 
 struct Row {
@@ -65,84 +74,84 @@ constexpr int64_t kCell = kMinLayoutCell;
 // In check order: a value is checked after those its bounds derive from.
 const Row kRows[] = {
     // The frame (woodblock).
-    {W, u"外框綫粗", L, [](const TStyle& s) { return s.OUT_BORDER; }, Fixed<0>, Fixed<kLine>},
-    {W, u"内框綫粗", L, [](const TStyle& s) { return s.IN_BORDER; }, Fixed<0>, Fixed<kLine>},
-    {W, u"内外框留白", L, [](const TStyle& s) { return s.SPACE; }, Fixed<0>, Fixed<kLength>},
+    {W, u"外框綫粗", L, [](const TStyle& s) { return Of(s.OUT_BORDER); }, Fixed<0>, Fixed<kLine>},
+    {W, u"内框綫粗", L, [](const TStyle& s) { return Of(s.IN_BORDER); }, Fixed<0>, Fixed<kLine>},
+    {W, u"内外框留白", L, [](const TStyle& s) { return Of(s.SPACE); }, Fixed<0>, Fixed<kLength>},
     // The text box: its sides, its blanks, then the counts that cut it.
-    {WV | H, u"頁內框寬", L, [](const TStyle& s) { return Text(s).BOX_WIDTH; },
+    {WV | H, u"頁內框寬", L, [](const TStyle& s) { return Of(Text(s).BOX_WIDTH); },
      [](const TStyle& s) {
          // A vertical column is as wide as the text font's cell at least.
          return g_Edition->Kind() == EditionKind::Vertical ? AtLeastCell(s.TEXT_BOX.MFONT_GROUP.TEXT_FONT.WORD_WIDTH)
                                                            : kCell;
      },
      Fixed<kLength>},
-    {ALL, u"頁內框高", L, [](const TStyle& s) { return Text(s).BOX_HEIGHT; },
+    {ALL, u"頁內框高", L, [](const TStyle& s) { return Of(Text(s).BOX_HEIGHT); },
      [](const TStyle& s) {
          // A horizontal line is as high as the text font's cell at least.
          return g_Edition->Kind() == EditionKind::Horizontal ? AtLeastCell(s.TEXT_BOX.MFONT_GROUP.TEXT_FONT.WORD_HEIGHT)
                                                              : kCell;
      },
      Fixed<kLength>},
-    {ALL, u"行間綫粗", L, [](const TStyle& s) { return Text(s).SPLIT_LINE_WIDTH; }, Fixed<0>, Fixed<kLine>},
-    {WV, u"頂部空白", L, [](const TStyle& s) { return Text(s).TOP_SPACE; }, Fixed<0>,
+    {ALL, u"行間綫粗", L, [](const TStyle& s) { return Of(Text(s).SPLIT_LINE_WIDTH); }, Fixed<0>, Fixed<kLine>},
+    {WV, u"頂部空白", L, [](const TStyle& s) { return Of(Text(s).TOP_SPACE); }, Fixed<0>,
      [](const TStyle& s) { return int64_t(Text(s).BOX_HEIGHT) - kCell; }},
-    {WV, u"底部空白", L, [](const TStyle& s) { return Text(s).BOTTOM_SPACE; }, Fixed<0>,
+    {WV, u"底部空白", L, [](const TStyle& s) { return Of(Text(s).BOTTOM_SPACE); }, Fixed<0>,
      [](const TStyle& s) { return int64_t(Text(s).BOX_HEIGHT) - Text(s).TOP_SPACE - kCell; }},
-    {H, u"左邊空白", L, [](const TStyle& s) { return Text(s).LEFT_SPACE; }, Fixed<0>,
+    {H, u"左邊空白", L, [](const TStyle& s) { return Of(Text(s).LEFT_SPACE); }, Fixed<0>,
      [](const TStyle& s) { return int64_t(Text(s).BOX_WIDTH) - kCell; }},
-    {H, u"右邊空白", L, [](const TStyle& s) { return Text(s).RIGHT_SPACE; }, Fixed<0>,
+    {H, u"右邊空白", L, [](const TStyle& s) { return Of(Text(s).RIGHT_SPACE); }, Fixed<0>,
      [](const TStyle& s) { return int64_t(Text(s).BOX_WIDTH) - Text(s).LEFT_SPACE - kCell; }},
-    {W, u"每頁行數", C, [](const TStyle& s) { return Text(s).LINES; }, Fixed<1>,
+    {W, u"每頁行數", C, [](const TStyle& s) { return Of(Text(s).LINES); }, Fixed<1>,
      [](const TStyle& s) { return MaxColumns(Text(s)); },
      [](const TStyle& s) { return int64_t(MaxColumnsOf(Text(s))); }},
-    {VH, u"每頁行數", C, [](const TStyle& s) { return Text(s).LINES; }, Fixed<1>, Fixed<kCount>},
-    {WV, u"每行大字", C, [](const TStyle& s) { return Text(s).TEXT_PER_LINE; }, Fixed<1>,
+    {VH, u"每頁行數", C, [](const TStyle& s) { return Of(Text(s).LINES); }, Fixed<1>, Fixed<kCount>},
+    {WV, u"每行大字", C, [](const TStyle& s) { return Of(Text(s).TEXT_PER_LINE); }, Fixed<1>,
      [](const TStyle& s) { return CellsIn(ColumnLength(s)); }, [](const TStyle& s) { return GlyphCellsIn(ColumnLength(s)); }},
-    {WV, u"每行小字", C, [](const TStyle& s) { return Text(s).ZHU_PER_LINE; }, Fixed<1>,
+    {WV, u"每行小字", C, [](const TStyle& s) { return Of(Text(s).ZHU_PER_LINE); }, Fixed<1>,
      [](const TStyle& s) { return CellsIn(ColumnLength(s)); }, [](const TStyle& s) { return GlyphCellsIn(ColumnLength(s)); }},
-    {H, u"每行大字", C, [](const TStyle& s) { return Text(s).TEXT_PER_LINE; }, Fixed<1>,
+    {H, u"每行大字", C, [](const TStyle& s) { return Of(Text(s).TEXT_PER_LINE); }, Fixed<1>,
      [](const TStyle& s) { return CellsIn(LineLength(s)); }, [](const TStyle& s) { return GlyphCellsIn(LineLength(s)); }},
-    {H, u"每行小字", C, [](const TStyle& s) { return Text(s).ZHU_PER_LINE; }, Fixed<1>,
+    {H, u"每行小字", C, [](const TStyle& s) { return Of(Text(s).ZHU_PER_LINE); }, Fixed<1>,
      [](const TStyle& s) { return CellsIn(LineLength(s)); }, [](const TStyle& s) { return GlyphCellsIn(LineLength(s)); }},
-    {H, u"大字行數", C, [](const TStyle& s) { return Text(s).WORD_LINES; }, Fixed<1>,
+    {H, u"大字行數", C, [](const TStyle& s) { return Of(Text(s).WORD_LINES); }, Fixed<1>,
      [](const TStyle& s) { return CellsIn(Text(s).BOX_HEIGHT); },
      [](const TStyle& s) { return GlyphCellsIn(Text(s).BOX_HEIGHT); }},
-    {H, u"小字行數", C, [](const TStyle& s) { return Text(s).ZHU_LINES; }, Fixed<1>,
+    {H, u"小字行數", C, [](const TStyle& s) { return Of(Text(s).ZHU_LINES); }, Fixed<1>,
      [](const TStyle& s) { return CellsIn(Text(s).BOX_HEIGHT); },
      [](const TStyle& s) { return GlyphCellsIn(Text(s).BOX_HEIGHT); }},
     // The head box (woodblock; the vertical record keeps one it never shows).
-    {WV, u"頁眉框頁內框寬", L, [](const TStyle& s) { return Head(s).BOX_WIDTH; }, Fixed<0>, Fixed<kLength>},
-    {WV, u"頁眉框頁內框高", L, [](const TStyle& s) { return Head(s).BOX_HEIGHT; }, Fixed<0>, Fixed<kLength>},
-    {WV, u"頁眉框頂部空白", L, [](const TStyle& s) { return Head(s).TOP_SPACE; }, Fixed<0>, Fixed<kLength>},
-    {WV, u"頁眉框底部空白", L, [](const TStyle& s) { return Head(s).BOTTOM_SPACE; }, Fixed<0>, Fixed<kLength>},
-    {WV, u"頁眉框行間綫粗", L, [](const TStyle& s) { return Head(s).SPLIT_LINE_WIDTH; }, Fixed<0>, Fixed<kLine>},
-    {WV, u"頁眉框每頁行數", C, [](const TStyle& s) { return Head(s).LINES; }, Fixed<0>, Fixed<kCount>},
-    {WV, u"頁眉框每行大字", C, [](const TStyle& s) { return Head(s).TEXT_PER_LINE; }, Fixed<0>, Fixed<kCount>},
-    {WV, u"頁眉框每行小字", C, [](const TStyle& s) { return Head(s).ZHU_PER_LINE; }, Fixed<0>, Fixed<kCount>},
+    {WV, u"頁眉框頁內框寬", L, [](const TStyle& s) { return Of(Head(s).BOX_WIDTH); }, Fixed<0>, Fixed<kLength>},
+    {WV, u"頁眉框頁內框高", L, [](const TStyle& s) { return Of(Head(s).BOX_HEIGHT); }, Fixed<0>, Fixed<kLength>},
+    {WV, u"頁眉框頂部空白", L, [](const TStyle& s) { return Of(Head(s).TOP_SPACE); }, Fixed<0>, Fixed<kLength>},
+    {WV, u"頁眉框底部空白", L, [](const TStyle& s) { return Of(Head(s).BOTTOM_SPACE); }, Fixed<0>, Fixed<kLength>},
+    {WV, u"頁眉框行間綫粗", L, [](const TStyle& s) { return Of(Head(s).SPLIT_LINE_WIDTH); }, Fixed<0>, Fixed<kLine>},
+    {WV, u"頁眉框每頁行數", C, [](const TStyle& s) { return Of(Head(s).LINES); }, Fixed<0>, Fixed<kCount>},
+    {WV, u"頁眉框每行大字", C, [](const TStyle& s) { return Of(Head(s).TEXT_PER_LINE); }, Fixed<0>, Fixed<kCount>},
+    {WV, u"頁眉框每行小字", C, [](const TStyle& s) { return Of(Head(s).ZHU_PER_LINE); }, Fixed<0>, Fixed<kCount>},
     // The centre column (woodblock): its parts fit the box's height.
-    {W, u"寬度", L, [](const TStyle& s) { return s.MID_WIDTH; }, Fixed<0>, Fixed<kLength>},
-    {W, u"上部高度", L, [](const TStyle& s) { return s.MID_UP_HEIGHT; }, Fixed<0>,
+    {W, u"寬度", L, [](const TStyle& s) { return Of(s.MID_WIDTH); }, Fixed<0>, Fixed<kLength>},
+    {W, u"上部高度", L, [](const TStyle& s) { return Of(s.MID_UP_HEIGHT); }, Fixed<0>,
      [](const TStyle& s) { return int64_t(Text(s).BOX_HEIGHT); }},
-    {W, u"中部高度", L, [](const TStyle& s) { return s.MID_MID_HEIGHT; }, Fixed<0>,
+    {W, u"中部高度", L, [](const TStyle& s) { return Of(s.MID_MID_HEIGHT); }, Fixed<0>,
      [](const TStyle& s) { return int64_t(Text(s).BOX_HEIGHT) - s.MID_UP_HEIGHT; }},
-    {W, u"中縫黑綫", L, [](const TStyle& s) { return s.MID_LINE; }, Fixed<0>,
+    {W, u"中縫黑綫", L, [](const TStyle& s) { return Of(s.MID_LINE); }, Fixed<0>,
      [](const TStyle& s) { return std::min<int64_t>(s.MID_WIDTH, kLine); }},
-    {W, u"上魚尾", C, [](const TStyle& s) { return s.UP_FISH_TYPE; }, Fixed<0>, Fixed<2>},
-    {W, u"下魚尾", C, [](const TStyle& s) { return s.DOWN_FISH_TYPE; }, Fixed<0>, Fixed<2>},
+    {W, u"上魚尾", C, [](const TStyle& s) { return Of(s.UP_FISH_TYPE); }, Fixed<0>, Fixed<2>},
+    {W, u"下魚尾", C, [](const TStyle& s) { return Of(s.DOWN_FISH_TYPE); }, Fixed<0>, Fixed<2>},
     // The vertical side box: its texts stand within the page's height.
-    {V, u"框寬", L, [](const TStyle& s) { return s.SIDE_BOX.BOX_WIDTH; }, Fixed<0>, Fixed<kLength>},
-    {V, u"標題框高", L, [](const TStyle& s) { return s.SIDE_BOX.BOX_HEIGHT; }, Fixed<0>, Fixed<kLength>},
-    {V, u"標題位置", L, [](const TStyle& s) { return s.SIDE_BOX.BOX_TITLE_POS; }, Fixed<0>,
+    {V, u"框寬", L, [](const TStyle& s) { return Of(s.SIDE_BOX.BOX_WIDTH); }, Fixed<0>, Fixed<kLength>},
+    {V, u"標題框高", L, [](const TStyle& s) { return Of(s.SIDE_BOX.BOX_HEIGHT); }, Fixed<0>, Fixed<kLength>},
+    {V, u"標題位置", L, [](const TStyle& s) { return Of(s.SIDE_BOX.BOX_TITLE_POS); }, Fixed<0>,
      [](const TStyle& s) { return int64_t(Text(s).BOX_HEIGHT) + Head(s).BOX_HEIGHT; }},
-    {V, u"頁碼位置", L, [](const TStyle& s) { return s.SIDE_BOX.BOX_PAGE_POS; }, Fixed<0>,
+    {V, u"頁碼位置", L, [](const TStyle& s) { return Of(s.SIDE_BOX.BOX_PAGE_POS); }, Fixed<0>,
      [](const TStyle& s) { return int64_t(Text(s).BOX_HEIGHT) + Head(s).BOX_HEIGHT; }},
     // The horizontal header and footer.
-    {H, u"頁眉框高", L, [](const TStyle& s) { return s.PAGE_BAR.HEAD_HEIGHT; }, Fixed<0>, Fixed<kLength>},
-    {H, u"頁腳框高", L, [](const TStyle& s) { return s.PAGE_BAR.FOOT_HEIGHT; }, Fixed<0>, Fixed<kLength>},
-    {H, u"標題位置", C, [](const TStyle& s) { return s.PAGE_BAR.TITLE_POS_TYPE; }, Fixed<0>, Fixed<4>},
-    {H, u"頁碼位置", C, [](const TStyle& s) { return s.PAGE_BAR.PAGE_POS_TYPE; }, Fixed<0>, Fixed<4>},
-    {VH, u"新卷起始頁", C, [](const TStyle& s) { return s.NEW_VOLUME_PAGE_TYPE; }, Fixed<0>, Fixed<1>},
-    {ALL, u"標點", C, [](const TStyle& s) { return int32_t(s.BIAO_DIAN.BIAODIAN_TYPE); }, Fixed<0>, Fixed<4>},
+    {H, u"頁眉框高", L, [](const TStyle& s) { return Of(s.PAGE_BAR.HEAD_HEIGHT); }, Fixed<0>, Fixed<kLength>},
+    {H, u"頁腳框高", L, [](const TStyle& s) { return Of(s.PAGE_BAR.FOOT_HEIGHT); }, Fixed<0>, Fixed<kLength>},
+    {H, u"標題位置", C, [](const TStyle& s) { return Of(s.PAGE_BAR.TITLE_POS_TYPE); }, Fixed<0>, Fixed<4>},
+    {H, u"頁碼位置", C, [](const TStyle& s) { return Of(s.PAGE_BAR.PAGE_POS_TYPE); }, Fixed<0>, Fixed<4>},
+    {VH, u"新卷起始頁", C, [](const TStyle& s) { return Of(s.NEW_VOLUME_PAGE_TYPE); }, Fixed<0>, Fixed<1>},
+    {ALL, u"標點", C, [](const TStyle& s) { return Field{int32_t(s.BIAO_DIAN.BIAODIAN_TYPE), nullptr}; }, Fixed<0>, Fixed<4>},
 };
 
 // The lengths of a font, by the captions of the font dialog.
@@ -196,19 +205,19 @@ uint8_t InstalledEdition()
 
 // The fault of one value, when it lies outside [min, max] (max raised to
 // min where a derived bound falls below it).
-std::optional<TLayoutFault> Outside(QString field, TRangeUnit unit, int64_t value, int64_t min, int64_t max)
+std::optional<TLayoutFault> Outside(QString caption, TRangeUnit unit, Field field, int64_t min, int64_t max)
 {
     min = std::clamp<int64_t>(min, INT32_MIN, INT32_MAX);
     max = std::clamp<int64_t>(std::max(min, max), INT32_MIN, INT32_MAX);
-    if (value >= min && value <= max)
+    if (field.value >= min && field.value <= max)
         return std::nullopt;
-    return TLayoutFault{std::move(field), QString(), int32_t(value), int32_t(min), int32_t(max), unit};
+    return TLayoutFault{std::move(caption), QString(), field.value, int32_t(min), int32_t(max), unit, field.at};
 }
 
 std::optional<TLayoutFault> FontFault(const QString& caption, const TFontStyle& font)
 {
     for (const FontField& f : kFontFields)
-        if (auto fault = Outside(caption + QString::fromUtf16(f.caption), L, font.*f.field, 0, f.max))
+        if (auto fault = Outside(caption + QString::fromUtf16(f.caption), L, Of(font.*f.field), 0, f.max))
             return fault;
     return std::nullopt;
 }
@@ -232,10 +241,10 @@ std::optional<TLayoutFault> ListFault(const TStyle& style, uint8_t edition)
         if (auto fault = ListFontFault(u"側批參數", style.CE_PI_ARRAY))
             return fault;
     for (const TTechnique& t : style.TECH_ARRAY)
-        if (auto fault = Outside(u"特殊格式參數"_s + t.MARK + u"綫粗"_s, L, t.LINES_WIDTH, 0, kLine))
+        if (auto fault = Outside(u"特殊格式參數"_s + t.MARK + u"綫粗"_s, L, Of(t.LINES_WIDTH), 0, kLine))
             return fault;
     for (const TCirclePara& c : style.CIRCLE_ARRAY) {
-        if (auto fault = Outside(u"帶圈文字參數"_s + c.MARK + u"綫粗"_s, L, c.LINES_WIDTH, 0, kLine))
+        if (auto fault = Outside(u"帶圈文字參數"_s + c.MARK + u"綫粗"_s, L, Of(c.LINES_WIDTH), 0, kLine))
             return fault;
         if (auto fault = FontFault(u"帶圈文字參數"_s + c.MARK, c.font))
             return fault;
@@ -245,8 +254,8 @@ std::optional<TLayoutFault> ListFault(const TStyle& style, uint8_t edition)
             const QString caption = u"圈點參數"_s + q.QD_MARK;
             if (auto fault = FontFault(caption, mark.font))
                 return fault;
-            for (const int32_t move : {mark.X_MOVE, mark.Y_MOVE})
-                if (auto fault = Outside(caption + u"位移"_s, L, move, -kLength, kLength))
+            for (const int32_t* move : {&mark.X_MOVE, &mark.Y_MOVE})
+                if (auto fault = Outside(caption + u"位移"_s, L, Of(*move), -kLength, kLength))
                     return fault;
         }
     return std::nullopt;

@@ -42,6 +42,9 @@ struct TLayoutFault {
     int32_t min = 0;
     int32_t max = 0;
     TRangeUnit unit = TRangeUnit::Length;
+    // The field the value was read from (null when it is no plain field):
+    // a reader that noted how a number was written finds it by this.
+    const void* at = nullptr;
 };
 
 // Where a value is checked. A typed value must leave every cell room for the

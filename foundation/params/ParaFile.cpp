@@ -33,7 +33,7 @@ template <int32_t TStyle::*Field>
 FrameItem IntItem(const QString& key)
 {
     return {key, [](const TStyle& s) { return QString::number(s.*Field); },
-            [](TStyle& s, QStringView v) { s.*Field = TTextItems::ParseInt(v); }};
+            [](TStyle& s, QStringView v) { TTextItems::ReadInt(v, s.*Field); }};
 }
 
 template <bool TStyle::*Field>

@@ -66,6 +66,41 @@ int32_t ParseInt(QStringView value)
     return ParseIntLikeAtoi(value);
 }
 
+namespace {
+
+// The NumberOverflows recording on this thread, when one is.
+thread_local NumberOverflows* t_recording = nullptr;
+
+}  // namespace
+
+void ReadInt(QStringView value, int32_t& field)
+{
+    const TTextNumber number = ReadTextNumber(value);
+    field = number.value;
+    if (t_recording)
+        t_recording->Note(&field, number.overflowed ? number.written : QStringView());
+}
+
+NumberOverflows::NumberOverflows() : outer_(t_recording) { t_recording = this; }
+
+NumberOverflows::~NumberOverflows() { t_recording = outer_; }
+
+void NumberOverflows::Note(const void* field, QStringView written)
+{
+    // A field read again holds the later number.
+    std::erase_if(written_, [field](const auto& noted) { return noted.first == field; });
+    if (!written.isEmpty())
+        written_.emplace_back(field, written.toString());
+}
+
+QString NumberOverflows::WrittenAt(const void* field) const
+{
+    for (const auto& [at, written] : written_)
+        if (field && at == field)
+            return written;
+    return QString();
+}
+
 bool ParseBool(QStringView value)
 {
     return value == u"TRUE";
@@ -165,7 +200,10 @@ bool Reader::Has(QStringView key) const
 
 bool Reader::Int(QStringView key, int32_t& field) const
 {
-    return SetFrom(Value(key), field, ParseInt);
+    const QString* value = Value(key);
+    if (value)
+        ReadInt(*value, field);
+    return value != nullptr;
 }
 
 bool Reader::Bool(QStringView key, bool& field) const

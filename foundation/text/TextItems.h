@@ -26,10 +26,37 @@ namespace TTextItems {
 // Calls fn(key, value) for each item of a block, in order.
 void ForEachItem(QStringView block, const std::function<void(QStringView key, QStringView value)>& fn);
 
-// Value parsers. Integers read like atoi ("12abc" is 12, no digits 0);
-// booleans are true only for "TRUE"; colours are "rrggbb" hexadecimal
-// (either case), red first, into 0x00BBGGRR.
+// Value parsers. Integers read like atoi ("12abc" is 12, no digits 0), a
+// number past int32 as its nearest end; booleans are true only for "TRUE";
+// colours are "rrggbb" hexadecimal (either case), red first, into
+// 0x00BBGGRR.
 int32_t ParseInt(QStringView value);
+// ParseInt into field; a number past int32 is noted by the NumberOverflows
+// recording, when one is.
+void ReadInt(QStringView value, int32_t& field);
+
+// The numbers past int32 that ReadInt meets while one lives, each with the
+// field it went into and its digits as written, so that a file refused for
+// such a value names it as the user wrote it, not as the nearest end it was
+// read as. One records at a time: an inner one hides the outer while it
+// lives. Fields are only compared, never reached through.
+class NumberOverflows {
+public:
+    NumberOverflows();
+    ~NumberOverflows();
+    NumberOverflows(const NumberOverflows&) = delete;
+    NumberOverflows& operator=(const NumberOverflows&) = delete;
+
+    // The number as written that was read into field past int32; empty
+    // when the field's last number was within int32 (or it read none).
+    QString WrittenAt(const void* field) const;
+    // A number read into field: written is empty when it was within int32.
+    void Note(const void* field, QStringView written);
+
+private:
+    std::vector<std::pair<const void*, QString>> written_;
+    NumberOverflows* outer_;
+};
 bool ParseBool(QStringView value);
 ColorRef ParseRgbHex6(QStringView value);
 

@@ -142,8 +142,11 @@ TEST_P(BookFilesTest, TypesetVersionGates)
     for (const TypesetGate& c : cases) {
         SCOPED_TRACE(c.name);
         const char16_t* message = c.messages[int(GetParam())];
+        // A failed open names its file; the reader's own refusals do not.
         if (message)
-            prompter.ExpectTell(QString::fromUtf16(message));
+            prompter.ExpectTell(QStringView(message).startsWith(u"打開")
+                                    ? QString::fromUtf16(message) + u'\n' + QDir::toNativeSeparators(disk.TypesetPath())
+                                    : QString::fromUtf16(message));
         TBookList books;
         TBook& book = disk.Scan(books);
         PutFile(disk.TypesetPath(), TypesetGateFile(c, scratch));
@@ -345,7 +348,7 @@ TEST_P(BookFilesTest, AVolumeThatCannotBeReadStopsTheRebuild)
     TBook& book = disk.Scan(books);
     disk.WriteTypeset(book);
     ASSERT_TRUE(QFile::remove(disk.VolumePath(1)));  // gone after the scan
-    prompter.ExpectTell(u"打開文件出錯！"_s);
+    prompter.ExpectTell(u"打開文件出錯！\n"_s + QDir::toNativeSeparators(disk.VolumePath(1)));
     EXPECT_EQ(ReadTypesetFile(disk.TypesetPath(), book), kTypesetFailed);
     EXPECT_FALSE(QFile::exists(disk.IndexPath()));
 }

@@ -2,6 +2,7 @@
 // and stepping through the pages and volumes of an open book and a text.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "app/files/SavePrompts.h"
@@ -216,16 +217,31 @@ TEST_F(NavigationTest, SaveQuestionsOfAVolumeAndTheLayout)
 }
 
 // The pages in memory stay the shown volume's, and so does its index.
+// A volume gone, or one whose frame is refused (its magic's length at the
+// 32-bit maximum), is told naming its file: a book may have hundreds.
 TEST_F(NavigationTest, AVolumeThatCannotBeLoadedKeepsTheShownOne)
 {
-    BookOnDisk disk({3, 2});
-    OpenBook(disk, false);
-    ASSERT_TRUE(QFile::remove(disk.VolumePath(1)));
-    prompter.ExpectTell(u"打開文件出錯！"_s);
-    Press(NavCommand::NextVolume);
-    EXPECT_EQ(Where(), "0:0 000111");
-    EXPECT_EQ(g_PageTable.pages.Size(), 3);
-    EXPECT_EQ(g_TextName, u"卷1"_s);
+    for (const bool gone : {true, false}) {
+        SCOPED_TRACE(gone ? "gone" : "frame refused");
+        ResetWorkingState();
+        BookOnDisk disk({3, 2});
+        OpenBook(disk, false);
+        if (gone) {
+            ASSERT_TRUE(QFile::remove(disk.VolumePath(1)));
+        } else {
+            QFile volume(disk.VolumePath(1));
+            ASSERT_TRUE(volume.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(volume.seek(4));
+            ASSERT_EQ(volume.write("\xFF\xFF\xFF\xFF", 4), 4);
+            volume.close();
+        }
+        prompter.ExpectTell(u"打開文件出錯！\n"_s + QDir::toNativeSeparators(disk.VolumePath(1)));
+        Press(NavCommand::NextVolume);
+        EXPECT_TRUE(prompter.Done());
+        EXPECT_EQ(Where(), "0:0 000111");
+        EXPECT_EQ(g_PageTable.pages.Size(), 3);
+        EXPECT_EQ(g_TextName, u"卷1"_s);
+    }
 }
 
 TEST_F(NavigationTest, MovingInABookForgetsTheHitsOfAFind)

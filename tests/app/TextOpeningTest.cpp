@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QStringEncoder>
 #include <QStatusBar>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include "app/AppGlobals.h"
@@ -15,6 +16,7 @@
 #include "app/frame/MainWindow.h"
 #include "app/panes/TextView.h"
 #include "foundation/FoundationGlobals.h"
+#include "foundation/params/LayoutRanges.h"
 #include "foundation/params/ParaFile.h"
 #include "render/RenderGlobals.h"
 #include "support/ScriptedPrompter.h"
@@ -57,6 +59,40 @@ TEST_F(TextOpeningTest, ParameterFileNamedInTheTextWithoutAProject)
     EXPECT_EQ(g_PageTable.pages.First()->styleName, u"甲式"_s);
     ASSERT_NE(g_CurrentStyle, nullptr);
     EXPECT_EQ(g_CurrentStyle->NAME, u"甲式"_s);
+}
+
+// A parameter file with a value out of range (here past int32, and at its
+// end) is refused, told once with the number as it stands in the file, and
+// the text opens under the default layout.
+TEST_F(TextOpeningTest, ADamagedParameterFileIsToldOnce)
+{
+    int n = 0;
+    for (const QString& lines : {u"2147483647"_s, u"99999999999999999999"_s}) {
+        SCOPED_TRACE(lines.toStdString());
+        ++n;
+        TParaSet set = SetNamed(u"甲式"_s);
+        set.styles.First()->TEXT_BOX.size.LINES = 9;
+        const QString pra = folder.filePath(u"x%1.pra"_s.arg(n));
+        ASSERT_TRUE(ExportParaFile(pra, set));
+        QFile file(pra);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QString written = QStringDecoder(QStringDecoder::Utf16LE)(file.readAll().mid(2));
+        file.close();
+        ASSERT_TRUE(written.contains(u"LINES=9,"_s));
+        written.replace(u"LINES=9,"_s, u"LINES="_s + lines + u',');
+        Put(u"x%1.pra"_s.arg(n), written.toUtf8());
+        const QString text = Put(u"t%1.txt"_s.arg(n), u"【CSx%1.pra】\n天地玄黃\n"_s.arg(n).toUtf8());
+
+        set.styles.First()->TEXT_BOX.size.LINES = INT32_MAX;
+        const std::optional<TLayoutFault> fault = FindLayoutFault(set);
+        ASSERT_TRUE(fault);
+        prompter.ExpectTell(u"文件已損壞，無法打開：%1\n%2"_s.arg(QDir::toNativeSeparators(pra),
+                                                                 LayoutFaultMessage(*fault, lines)));
+        MainWindow window;
+        ASSERT_TRUE(window.OpenText(text));
+        EXPECT_TRUE(prompter.Done());
+        EXPECT_EQ(g_PageTable.pages.First()->styleName, kDefaultStyleName);
+    }
 }
 
 TEST_F(TextOpeningTest, ProjectFileBesideTheTextIsReadAndLeftClean)

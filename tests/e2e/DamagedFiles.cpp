@@ -37,7 +37,9 @@ enum class Damage {
     LinesOutOfRange,
     NegativeCount,
     CoversAtMaximum,
-    CoversAtBit28
+    CoversAtBit28,
+    // The frame's magic refused: its first units at 0xFFFF.
+    FrameRefused
 };
 
 struct DamagedCase {
@@ -74,6 +76,7 @@ qsizetype KeptBytes(Damage damage, qsizetype size)
     case Damage::NegativeCount:
     case Damage::CoversAtMaximum:
     case Damage::CoversAtBit28:
+    case Damage::FrameRefused:
         break;
     }
     return size;
@@ -179,9 +182,12 @@ protected:
         ASSERT_TRUE(file.Close());
     }
     // The command that reads the damaged file, with the messages it gives.
-    void OpenDamaged(Form form, const QString& path)
+    void OpenDamaged(Form form, Damage damage, const QString& path)
     {
-        const QString damaged = u"文件已損壞，無法打開：%1"_s.arg(QDir::toNativeSeparators(path));
+        // A file refused by its frame is no damage, but it is named too.
+        const QString damaged = damage == Damage::FrameRefused
+                                    ? u"打開文件出錯！\n"_s + QDir::toNativeSeparators(path)
+                                    : u"文件已損壞，無法打開：%1"_s.arg(QDir::toNativeSeparators(path));
         switch (form) {
         case Form::Text:
             prompter.ExpectTell(u"預處理文本文件是空的，無法打開：%1"_s.arg(QDir::toNativeSeparators(path)));
@@ -227,6 +233,10 @@ TEST_P(DamagedFiles, AreToldAndLeaveTheOpenBookAsItWas)
     ASSERT_FALSE(whole.isEmpty());
     if (c.damage == Damage::LinesOutOfRange) {
         WriteLinesOutOfRange(c.form, path);
+    } else if (c.damage == Damage::FrameRefused) {
+        QByteArray damaged = whole;
+        PutInt32At(damaged, 4, -1);
+        PutFile(path, damaged);
     } else if (c.damage >= Damage::NegativeCount) {
         QByteArray damaged = whole;
         PutInt32At(damaged, CountOffset(c.form, c.damage, path), CountPut(c.damage));
@@ -239,7 +249,7 @@ TEST_P(DamagedFiles, AreToldAndLeaveTheOpenBookAsItWas)
     const int32_t pages = g_PageTable.pages.Size();
     const QString title = window->windowTitle();
     const std::vector<QString> lines = g_TextLines;
-    OpenDamaged(c.form, path);
+    OpenDamaged(c.form, c.damage, path);
 
     EXPECT_TRUE(prompter.Done());
     EXPECT_EQ(g_CurrentBook, book);
@@ -278,6 +288,7 @@ const DamagedCase kCases[] = {
     {"VolumeWithoutItsLastPercent", Form::VolumeData, Damage::LastPercent},
     {"VolumeCutShort", Form::VolumeData, Damage::CountPastData},
     {"VolumeWithNegativePageCount", Form::VolumeData, Damage::NegativeCount},
+    {"VolumeWithItsFrameRefused", Form::VolumeData, Damage::FrameRefused},
     {"StaleVolumeCutShort", Form::StaleVolume, Damage::CountPastData},
     {"StaleVolumeWithoutItsLastPercent", Form::StaleVolume, Damage::LastPercent},
 };

@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 
 #include "foundation/FoundationGlobals.h"
+#include "foundation/params/LayoutRanges.h"
 #include "foundation/params/ParaFile.h"
+#include "foundation/text/TextItems.h"
 #include "support/FileSizeLimit.h"
 #include "foundation/io/DataFolders.h"
 
@@ -266,6 +268,80 @@ TEST_F(ParaFileTest, FrameKeysAreLenient)
     EXPECT_EQ(style.BACK_COLOR, Rgb(0xFF, 0x80, 0));
     EXPECT_EQ(style.IN_BORDER, 100);
     EXPECT_EQ(style.SPACE, 7);
+}
+
+// Every kind of integer item of the file, read past int32: the field holds
+// the nearest end, never the number modulo 2^32, and the fault of a value
+// with a range names the number as it stands in the file.
+TEST_F(ParaFileTest, NumbersPastInt32ReadAsTheNearestEndAndAreToldAsWritten)
+{
+    TParaSet source = DefaultSet();
+    FillStyle(source.styles[0]);
+    ASSERT_FALSE(FindLayoutFault(source));
+    QByteArray bytes = Exported(source);
+    const QString exported = QStringDecoder(QStringDecoder::Utf16LE)(bytes.mid(2));
+
+    struct Item {
+        const char16_t* block;  // the item is the first of its key after this
+        const char16_t* key;
+        int32_t& (*field)(TParaSet&);
+        bool ranged;  // a value out of range makes the file damaged
+    };
+    const Item items[] = {
+        {u"<FRAME>", u"OUT_BORDER=", [](TParaSet& s) -> int32_t& { return s.styles[0].OUT_BORDER; }, true},
+        {u"<TEXT_BOX>", u"LINES=", [](TParaSet& s) -> int32_t& { return s.styles[0].TEXT_BOX.size.LINES; }, true},
+        {u"<STYLE_COVER>", u"SIZE=",
+         [](TParaSet& s) -> int32_t& { return s.covers.FindByName(&TCoverPara::NAME, kCoverName)->COVER_FONT.TEXT_FONT.SIZE; },
+         true},
+        {u"<TECH_ARRAY>", u"LINES_WIDTH=", [](TParaSet& s) -> int32_t& { return s.styles[0].TECH_ARRAY[0].LINES_WIDTH; },
+         true},
+        {u"<QUAN_DIAN_ARRAY>", u"X_MOVE=",
+         [](TParaSet& s) -> int32_t& { return s.styles[0].QUAN_DIAN_ARRAY[0].marks[0].X_MOVE; }, true},
+        {u"<MID_UP_FONT>", u"ALIGN=MOVE", [](TParaSet& s) -> int32_t& { return s.styles[0].MID_UP_FONT.TEXT_FONT.move; },
+         false},
+    };
+    const struct {
+        const char16_t* written;
+        int32_t value;
+    } numbers[] = {
+        {u"2147483648", INT32_MAX},
+        {u"4294967297", INT32_MAX},
+        {u"99999999999999999999", INT32_MAX},
+        {u"-99999999999999999999", INT32_MIN},
+    };
+    for (const Item& item : items)
+        for (const auto& number : numbers) {
+            const QString written = QString::fromUtf16(number.written);
+            SCOPED_TRACE((QString::fromUtf16(item.key) + written).toStdString());
+            QString text = exported;
+            const qsizetype at = text.indexOf(QString::fromUtf16(item.key), text.indexOf(QString::fromUtf16(item.block)));
+            ASSERT_GT(at, 0);
+            const qsizetype from = at + QStringView(item.key).size();
+            text.replace(from, text.indexOf(u',', from) - from, written);
+
+            const TTextItems::NumberOverflows overflows;
+            TParaSet read = DefaultSet();
+            ASSERT_TRUE(Import(text, read));
+            int32_t& field = item.field(read);
+            EXPECT_EQ(field, number.value);
+            EXPECT_EQ(overflows.WrittenAt(&field), written);
+            const std::optional<TLayoutFault> fault = FindLayoutFault(read);
+            ASSERT_EQ(bool(fault), item.ranged);
+            if (!fault)
+                continue;
+            EXPECT_EQ(fault->at, &field);
+            EXPECT_TRUE(LayoutFaultMessage(*fault, overflows.WrittenAt(fault->at)).endsWith(u"不能是"_s + written + u"！"_s))
+                << LayoutFaultMessage(*fault, overflows.WrittenAt(fault->at)).toStdString();
+        }
+
+    // A number within int32 is the field's own, also after one past it.
+    const TTextItems::NumberOverflows overflows;
+    TStyle style;
+    ParseFrameKeys(style, u"OUT_BORDER=99999999999,OUT_BORDER=12,SPACE=-2147483648,"_s);
+    EXPECT_EQ(style.OUT_BORDER, 12);
+    EXPECT_EQ(overflows.WrittenAt(&style.OUT_BORDER), QString());
+    EXPECT_EQ(style.SPACE, INT32_MIN);
+    EXPECT_EQ(overflows.WrittenAt(&style.SPACE), QString());
 }
 
 TEST_F(ParaFileTest, AStyleBlockWithoutAListEmptiesIt)

@@ -93,6 +93,11 @@ TEST_F(FourInOneTest, ParsesGroupEndsAgainstTheVolumes)
         {u"x", {}},
         {u"2;;4", {}},
         {u"-1", {}},
+        // Past int32: the nearest end, never the number modulo 2^32.
+        {u"2147483648", {5}},
+        {u"4294967299", {5}},
+        {u"2;99999999999999999999", {1, 5}},
+        {u"-99999999999999999999", {}},
     };
     for (const Case& c : cases) {
         const QString text = QString::fromUtf16(c.text);

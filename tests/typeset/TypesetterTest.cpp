@@ -154,6 +154,45 @@ TEST_F(TypesetterTest, HugeLinesOverrideIsBoundedByTheBoxWidth)
     EXPECT_EQ(table.pages[0].linesOverride, 6);
 }
 
+// Every number a line tag carries reads past int32 as the nearest end,
+// never modulo 2^32: a text with a huge number is set as one with the
+// largest (or smallest) the tag can hold.
+TEST_F(TypesetterTest, HugeNumbersInLineTagsReadAsTheNearestEnd)
+{
+    const char16_t* const lines[] = {
+        u"【HS%1】",         // lines per page
+        u"【%1BK】天地玄黃宇宙洪荒日月盈昃",    // first-column indent
+        u"【1-%1BK】天地玄黃宇宙洪荒日月盈昃",  // following columns' indent
+        u"【TP%1*2-0+圖】",  // picture columns
+        u"【TP2*%1-0+圖】",  // picture height
+        u"【TP2*3-%1+圖】",  // picture start cell
+        u"【YZ印-%1-%1-%1-%1】",  // seal position
+        u"甲【MP%1】一【-MP】",   // head note column
+        u"【ZJ%1】甲乙【-ZJ】",   // spacing
+        u"【ZJ%1.5】甲乙【-ZJ】", // spacing in tenths
+    };
+    const struct {
+        const char16_t* huge;
+        const char16_t* end;
+    } numbers[] = {
+        {u"2147483648", u"2147483647"},
+        {u"4294967297", u"2147483647"},
+        {u"99999999999999999999", u"2147483647"},
+        {u"-99999999999999999999", u"-2147483648"},
+    };
+    for (const char16_t* line : lines)
+        for (const auto& number : numbers) {
+            const QString pattern = QString::fromUtf16(line);
+            SCOPED_TRACE(pattern.arg(QString::fromUtf16(number.huge)).toStdString());
+            const QString huge = QString::fromUtf16(number.huge);
+            const QString end = QString::fromUtf16(number.end);
+            // A tag that keeps its number as text in the column (spacing)
+            // keeps it as written; the layout is the nearest end's.
+            const QString set = Dump({pattern.arg(huge), k25}).replace(huge, end);
+            EXPECT_EQ(set.toStdString(), Dump({pattern.arg(end), k25}).toStdString());
+        }
+}
+
 TEST_F(TypesetterTest, HeadAndSideNotes)
 {
     EXPECT_EQ(Dump({u"甲【MP0】一二三四【-MP】乙"_s, u"甲乙【CP批】一二三【-CP】丙"_s, u"丁【MP1】子【-MP】"_s}), 
@@ -268,6 +307,10 @@ TEST(PictureSpec, ClampsToTheBox)
         {u"", 4, 10, 0},      {u"2", 2, 10, 0},     {u"2*3", 2, 3, 0},
         {u"2*3-4", 2, 3, 4},  {u"9*30-99", 4, 10, 0}, {u"0*0", 1, 1, 0},
         {u"2*3-9", 2, 3, 7},  {u"-3*-2--5", 1, 1, 2}, {u"2*3*4", 2, 10, 0},
+        // Past int32: the nearest end, never the number modulo 2^32.
+        {u"4294967297*4294967298-4294967297", 4, 10, 0},
+        {u"2147483648*2147483648-2147483648", 4, 10, 0},
+        {u"-99999999999999999999*3-4294967297", 1, 3, 7},
     };
     for (const Case& c : cases) {
         const TPendingPicture picture = ParsePictureSpec(QString::fromUtf16(c.spec), 4, 10);

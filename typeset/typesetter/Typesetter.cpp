@@ -8,6 +8,7 @@
 #include "foundation/params/LayoutRanges.h"
 #include "foundation/params/ParaFile.h"
 #include "foundation/text/StringUtils.h"
+#include "foundation/text/TextItems.h"
 #include "platform/Prompter.h"
 #include "typeset/TypesetEdition.h"
 #include "typeset/TypesetGlobals.h"
@@ -67,13 +68,15 @@ bool TTypesetter::LoadStyleFile(const QString& fileName)
     // Read into a copy, taken only when it holds a style, so that a file
     // that cannot be read or names no style leaves the set as it was.
     TParaSet scratch = *paraSet;
+    const TTextItems::NumberOverflows overflows;
     if (!ImportParaFile(path, scratch, display) || scratch.styles.IsEmpty())
         return false;
     // A value no page can be made with (a damaged or hand-edited file) would
-    // hang or wreck the typesetting: the file is refused and the reader told.
+    // hang or wreck the typesetting: the file is refused and the reader told,
+    // a number past int32 as it stands in the file.
     if (const std::optional<TLayoutFault> fault = FindLayoutFault(scratch)) {
         TellUser(QStringLiteral("文件已損壞，無法打開：%1\n%2")
-                     .arg(QDir::toNativeSeparators(path), LayoutFaultMessage(*fault)));
+                     .arg(QDir::toNativeSeparators(path), LayoutFaultMessage(*fault, overflows.WrittenAt(fault->at))));
         return false;
     }
     const QString coverName = cover ? cover->NAME : QString();
