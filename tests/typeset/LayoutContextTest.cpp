@@ -351,19 +351,24 @@ TEST_F(LayoutContextTest, SideNoteOffsetsMeasureThePieceBeforeEachAnchor)
 }
 
 // Anchors back to back are measured each from the one before, not from the
-// piece's start: 200,000 of them took minutes.
+// piece's start: 200,000 of them took minutes. The same after a long text
+// that ends with a sentence end, whose room the anchors leave open.
 TEST_F(LayoutContextTest, SideNoteOffsetsOfAnchorsBackToBackTakeLinearTime)
 {
     static TBiaoDianPara marks;
     marks.BIAODIAN_TYPE = TBiaoDianType::ZHINENG;
     g_CurBiaoDian = &marks;
-    QString piece;
-    for (int32_t i = 0; i < 200'000; ++i)
-        piece += i % 2 == 0 ? u"<CP>"_s : u"甲。<CP>"_s;
-    QElapsedTimer clock;
-    clock.start();
-    context.RecordSideNoteOffsets(piece, context.AvailableLength(), 1000);
-    EXPECT_LT(clock.elapsed(), 2000);
-    ASSERT_EQ(context.SideNoteOffsets.size(), 200'000u);
-    EXPECT_EQ(context.SideNoteOffsets.back(), 100'000 * 2000);
+    QString alternating;
+    for (int32_t i = 0; i < 100'000; ++i)
+        alternating += u"<CP>甲。<CP>"_s;
+    const QString afterText = QString(100'000, u'甲') + u"。"_s + u"<CP>"_s.repeated(200'000);
+    for (const QString& piece : {alternating, afterText}) {
+        context.SideNoteOffsets.clear();
+        QElapsedTimer clock;
+        clock.start();
+        context.RecordSideNoteOffsets(piece, context.AvailableLength(), 1000);
+        EXPECT_LT(clock.elapsed(), 2000);
+        ASSERT_EQ(context.SideNoteOffsets.size(), 200'000u);
+        EXPECT_EQ(context.SideNoteOffsets.back(), piece == alternating ? 100'000 * 2000 : 100'001 * 1000);
+    }
 }

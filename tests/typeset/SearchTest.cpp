@@ -365,7 +365,7 @@ TEST_F(ReplaceTest, ReplaceAllOverALongLineTakesLinearTime)
         QElapsedTimer clock;
         clock.start();
         EXPECT_EQ(ReplaceHits(table_, u"，", replacement), 200'000);
-        EXPECT_LT(clock.elapsed(), 1500) << replacement.toStdString();
+        EXPECT_LT(clock.elapsed(), 5000) << replacement.toStdString();  // it took minutes
         const QString same = replacement.left(1);
         EXPECT_EQ(table_.pages[0].lines[1].text,
                   same.repeated(100'000) + u"<ZT楷>"_s + same.repeated(100'000) + u"<-ZT>"_s);

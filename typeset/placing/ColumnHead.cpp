@@ -108,14 +108,16 @@ void TLayoutContext::RecordSideNoteOffsets(QStringView piece, int32_t remaining,
     for (qsizetype at = piece.indexOf(kSideNoteAnchor); at >= 0; at = piece.indexOf(kSideNoteAnchor, at + 1)) {
         const QStringView between = piece.mid(from, at - from);
         offset += MeasureCells(between, advance);
-        const qsizetype first = ThroughFirstCharacter(between);
-        if (!openEnd.isEmpty()) {
-            const QStringView head = between.left(first);
-            offset -= int64_t(MeasureCells(openEnd, advance)) + MeasureCells(head, advance) -
-                      MeasureCells(openEnd.toString() + head.toString(), advance);
-        }
-        if (HoldsCharacter(between))
+        // Only a character decides the room of the sentence end before it
+        // (and each text before is looked at once more at most).
+        if (HoldsCharacter(between)) {
+            if (!openEnd.isEmpty()) {
+                const QStringView head = between.left(ThroughFirstCharacter(between));
+                offset -= int64_t(MeasureCells(openEnd, advance)) + MeasureCells(head, advance) -
+                          MeasureCells(openEnd.toString() + head.toString(), advance);
+            }
             openEnd = RoomMayDependOnWhatFollows(between) ? between : QStringView();
+        }
         SideNoteOffsets.push_back(SaturateToInt32(offset));
         from = at;
     }
