@@ -1,8 +1,9 @@
 // One source line holding many tagged stretches, through the whole
 // typesetter of each edition: special-format stretches, circled text, glyph
-// codes, inline titles between characters, and titles standing back to back
-// at the head of the line. The time must grow with the line, not with its
-// square: ten times the stretches, ten times the time.
+// codes, inline titles between characters, titles standing back to back at
+// the head of the line, and side notes back to back with no text between.
+// The time must grow with the line, not with its square: ten times the
+// stretches, ten times the time.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -61,5 +62,6 @@ STRETCH_BENCHMARK(Circled, u"【YQ】甲【-YQ】");
 STRETCH_BENCHMARK(GlyphCode, u"【TZ4E00】");
 STRETCH_BENCHMARK(InlineTitle, u"天【BT1-甲】");
 STRETCH_BENCHMARK(LeadingTitles, u"【BT1-甲】");
+STRETCH_BENCHMARK(SideNotesBackToBack, u"【CP】甲【-CP】");
 
 BENCHMARK_MAIN();

@@ -56,9 +56,12 @@ public:
     // pass, or a picture at the foot) or below (lower pass, or a picture at
     // the top) a picture: L × cells ÷ TEXT_PER_LINE in floating point, + 0.5,
     // truncated. A column the table does not hold is free.
-    virtual int32_t AvailableLength(const TLayoutContext& context) const;
+    int32_t AvailableLength(const TLayoutContext& context) const;
     // The same for a column whose whole usable length is length.
     int32_t AvailableLengthIn(const TLayoutContext& context, int64_t length) const;
+    // The usable length of the box's column, whatever pictures take of it:
+    // BOX_HEIGHT less the top and bottom blanks.
+    virtual int64_t ColumnLength(const TLayoutContext& context) const;
     // Places the picture on the first run of free columns of the page from
     // the current column on, within the box's columns and the occupancy
     // table; false when there is none.

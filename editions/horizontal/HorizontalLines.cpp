@@ -50,12 +50,12 @@ void HorizontalTypesetting::ProcessLine(TTypesetter& typesetter, const QString& 
     TypesetEdition::ProcessLine(typesetter, InlineNotes(line));
 }
 
-int32_t HorizontalTypesetting::AvailableLength(const TLayoutContext& context) const
+int64_t HorizontalTypesetting::ColumnLength(const TLayoutContext& context) const
 {
     if (!context.box)
         return 0;
     const TBoxSize& size = context.box->size;
-    return AvailableLengthIn(context, int64_t(size.BOX_WIDTH) - size.LEFT_SPACE - size.RIGHT_SPACE);
+    return int64_t(size.BOX_WIDTH) - size.LEFT_SPACE - size.RIGHT_SPACE;
 }
 
 void HorizontalTypesetting::WriteLineHead(TLayoutContext& context) const

@@ -14,9 +14,9 @@ public:
     // --- Lines (HorizontalLines.cpp) ---
     // 【CP…】 and 【MP…】 lose their tags and stay in the line as text.
     void ProcessLine(TTypesetter& typesetter, const QString& line) const override;
-    // The box's width less the side blanks, or the part of it a picture
-    // leaves.
-    int32_t AvailableLength(const TLayoutContext& context) const override;
+    // The box's width less the side blanks (of which a picture may leave a
+    // part).
+    int64_t ColumnLength(const TLayoutContext& context) const override;
     // The offset behind a picture, and the indent cells, step by the text
     // font's WORD_WIDTH along the line; a raised first line still gains
     // its WORD_HEIGHT back.

@@ -89,16 +89,26 @@ QPoint RenderEdition::DrawDoubleLineNoteAlong(PageRenderer& view, Dc& dc, int32_
     const QString right = ExtractBetweenMarkers(In::RightLineOpen, text, In::RightLineClose);
     const QString left = ExtractBetweenMarkers(In::LeftLineOpen, text, In::LeftLineClose);
     const auto Along = [alongX](QPoint p) { return alongX ? p.x() : p.y(); };
+    // The half-cell lift a closing 。 defers to the mark after it holds
+    // within one half: the other half's first mark stands beside it, and
+    // what follows the note stands after the longer half.
+    const auto startAfresh = [&view] {
+        view.DeferPunctLift = false;
+        view.LastPitch = 0;
+    };
     int32_t end = alongX ? x : y;
     bool drawn = false;
     if (!right.isEmpty()) {
+        startAfresh();
         end = Along(view.DrawNoteLine(1, dc, right, pitch, alongX ? x : centre, y));
         drawn = true;
     }
     if (!left.isEmpty()) {
+        startAfresh();
         const int32_t leftEnd = Along(view.DrawNoteLine(2, dc, left, pitch, x, alongX ? centre : y));
         end = drawn ? std::max(end, leftEnd) : leftEnd;
     }
+    startAfresh();
     return alongX ? QPoint(end, y) : QPoint(x, end);
 }
 

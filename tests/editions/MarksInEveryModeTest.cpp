@@ -54,6 +54,25 @@ TEST_P(MarksInEveryMode, EveryMarkTheModeDrawsIsOnThePageOnce)
             }
 }
 
+// A note's right half ends its run with 。 and its left half opens with a
+// bracket: the half-cell lift the 。 defers belongs to the right half, so
+// the bracket takes its own half cell beside it instead of being drawn over
+// the character after it. The same with 乙 in place of 。, and with the
+// note after text that ends with 。.
+TEST_P(MarksInEveryMode, BracketOpeningANotesLeftHalfStandsClearOfItsCharacters)
+{
+    const QString texts[] = {
+        u"【ZW】天地玄黃宇宙洪荒日月盈。（昃辰宿列張寒來暑往秋）【-ZW】"_s,
+        u"【ZW】天地玄黃宇宙洪荒日月盈乙（昃辰宿列張寒來暑往秋）【-ZW】"_s,
+        u"正文。【ZW】（天地玄黃）宇宙洪荒日月盈。（昃辰宿列張寒來暑往秋）【-ZW】（正文）"_s,
+    };
+    for (const QString& text : texts)
+        for (const bool twoPage : {false, true}) {
+            const TPipelineRun run = RunInMode(text, TBiaoDianType::ZHINENG, twoPage);
+            EXPECT_EQ(PipelineFault(run).toStdString(), "") << text.toStdString() << " two-page " << twoPage;
+        }
+}
+
 // A source line that begins with a closing mark and starts a page: its
 // mark goes to the end of the page before, or, when the text begins with
 // it, stands at the top of the first column, inside the frame.

@@ -12,11 +12,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include "foundation/params/LayoutRanges.h"
 #include "foundation/params/Style.h"
+#include "foundation/text/StringUtils.h"
 #include "support/Editions.h"
 #include "support/PipelineRun.h"
 #include "support/PipelineSearch.h"
 #include "typeset/pages/PageRecord.h"
+#include "typeset/typesetter/Typesetter.h"
 
 using namespace Qt::StringLiterals;
 
@@ -159,6 +162,71 @@ TEST_P(WholePipeline, PicturesOfNoHeightAndOverlongCellsEnd)
             const TPipelineRun run = RunPipeline(text, set, twoPage);
             EXPECT_EQ(PipelineFault(run).toStdString(), "") << text.toStdString() << " two-page " << twoPage;
             EXPECT_GT(run.pages, 0);
+        }
+}
+
+// A run of closing marks longer than a column may take past its room goes
+// on into the next columns and pages, rather than being squeezed onto the
+// column of the character before it until the frame cuts it: the character
+// keeps its column, and every character and mark is drawn once, whole and
+// clear of the characters. In the default box, and in columns of one cell
+// (where the vertical editions' files allow a top blank that leaves one).
+TEST_P(WholePipeline, LongRunsOfClosingMarksGoOnIntoTheNextColumns)
+{
+    const auto oneCellColumns = [](TStyle& style) {
+        TBoxSize& box = style.TEXT_BOX.size;
+        box.BOX_HEIGHT = 74000;
+        box.TOP_SPACE = 72000;
+        box.TEXT_PER_LINE = 1;
+        box.ZHU_PER_LINE = 1;
+    };
+    struct Case {
+        QString text;
+        bool oneCell;
+    };
+    const Case cases[] = {
+        {u"天"_s + QString(30, u'，') + u"地"_s, false},
+        {u"天"_s + QString(64'901, u'，'), false},
+        {u"天地玄黃"_s + QString(500, u'。') + u"」宇宙"_s, false},
+        {u"黃"_s + QString(2000, u'，'), true},
+        {u"黃"_s + QString(40, u'」') + u"宇"_s, true},
+    };
+    for (const Case& c : cases)
+        for (const TBiaoDianType mode : {TBiaoDianType::PUTONG, TBiaoDianType::ZHINENG}) {
+            if (c.oneCell && GetParam() == EditionKind::Horizontal)
+                continue;
+            const std::string name = c.text.left(6).toStdString() + " mode " + std::to_string(int(mode));
+            const auto setUp = [&](TParaSet& set) {
+                EnsureOneStyle(set.styles, TDisplayMode());
+                TStyle& style = *set.styles.First();
+                style.BIAO_DIAN.BIAODIAN_TYPE = mode;
+                if (c.oneCell)
+                    oneCellColumns(style);
+                UpdateStylePitch(style);
+                ComputeStylePageSize(style, TDisplayMode());
+                return !FindLayoutFault(style);
+            };
+            {
+                TParaSet set;
+                ASSERT_TRUE(setUp(set)) << name;
+                TPageTable table;
+                TTypesetter typesetter;
+                ASSERT_TRUE(TypesetPipelineText(c.text, set, false, table, typesetter)) << name;
+                // The first column that holds a character (a column too
+                // short for one is passed over) starts with the text's.
+                QString first;
+                for (const TPageRec& page : table.pages)
+                    for (const TPageLine& line : page.lines)
+                        if (first.isEmpty()) {
+                            first = line.text;
+                            StripAngleTags(first);
+                        }
+                EXPECT_EQ(first.left(1), c.text.left(1)) << name;
+            }
+            TParaSet set;
+            setUp(set);
+            const TPipelineRun run = RunPipeline(c.text, set, false);
+            EXPECT_EQ(PipelineFault(run).toStdString(), "") << name;
         }
 }
 

@@ -240,10 +240,78 @@ bool Whole(RecordingDc& dc, const DcCall& call, const WinRect& sheet, InkBoxes& 
     return set.left < set.right && set.top < set.bottom && !Outside(set, sheet);
 }
 
+// Where a body glyph's ink lies on the page, and whether it is a mark.
+struct PlacedInk {
+    WinRect box;
+    QString text;
+    bool mark = false;
+};
+
+WinRect InkOnThePage(RecordingDc& dc, const DcCall& call, InkBoxes& known)
+{
+    const WinRect ink = InkOf(dc, call, known);
+    return {call.args[0] + ink.left, call.args[1] + ink.top, call.args[0] + ink.right, call.args[1] + ink.bottom};
+}
+
+bool Overlap(const WinRect& a, const WinRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The marks whose ink lies over a character's ink: a mark set where a
+// character stands (a bracket drawn over the character beside it, marks
+// squeezed onto the characters of a column). Characters are bucketed by
+// where their ink lies, so that a page is looked over in linear time.
+void CountMarksOverCharacters(const std::vector<PlacedInk>& inks, int32_t shownPage, int32_t& count, QString& first)
+{
+    constexpr int32_t kBucket = 32;
+    std::map<std::pair<int32_t, int32_t>, std::vector<const PlacedInk*>> characters;
+    const auto eachBucket = [](const WinRect& box, const auto& visit) {
+        for (int32_t bx = box.left / kBucket; bx <= (box.right - 1) / kBucket; ++bx)
+            for (int32_t by = box.top / kBucket; by <= (box.bottom - 1) / kBucket; ++by)
+                visit(std::make_pair(bx, by));
+    };
+    // A box spanning a great many buckets (a glyph set far off) is not
+    // compared: it could not be drawn whole on the page either.
+    const auto tooLarge = [](const WinRect& box) { return box.Width() > 64 * kBucket || box.Height() > 64 * kBucket; };
+    for (const PlacedInk& ink : inks)
+        if (!ink.mark && !ink.box.IsEmpty() && !tooLarge(ink.box))
+            eachBucket(ink.box, [&](const auto& key) { characters[key].push_back(&ink); });
+    for (const PlacedInk& mark : inks) {
+        if (!mark.mark || mark.box.IsEmpty() || tooLarge(mark.box))
+            continue;
+        const PlacedInk* under = nullptr;
+        eachBucket(mark.box, [&](const auto& key) {
+            const auto it = characters.find(key);
+            if (it == characters.end() || under)
+                return;
+            for (const PlacedInk* character : it->second)
+                if (Overlap(mark.box, character->box)) {
+                    under = character;
+                    return;
+                }
+        });
+        if (under && count++ == 0)
+            first = QStringLiteral("%1 at %2,%3-%4,%5 over %6 at %7,%8-%9,%10 on shown page %11")
+                        .arg(mark.text)
+                        .arg(mark.box.left)
+                        .arg(mark.box.top)
+                        .arg(mark.box.right)
+                        .arg(mark.box.bottom)
+                        .arg(under->text)
+                        .arg(under->box.left)
+                        .arg(under->box.top)
+                        .arg(under->box.right)
+                        .arg(under->box.bottom)
+                        .arg(shownPage);
+    }
+}
+
 // The body glyphs of one drawn unit that the Dc shows whole inside the page;
 // the first that it does not, with where it was set, to name in a fault.
+// The ink of those drawn whole goes to inks.
 void CountBodyGlyphs(RecordingDc& dc, const WinRect& page, int32_t shownPage, const std::vector<TGlyph>& body,
-                     CharCounts& drawn, QString& firstPartial)
+                     CharCounts& drawn, QString& firstPartial, std::vector<PlacedInk>& inks)
 {
     std::multimap<std::tuple<QString, int32_t, int32_t>, const DcCall*> shown;
     InkBoxes known;
@@ -259,6 +327,9 @@ void CountBodyGlyphs(RecordingDc& dc, const WinRect& page, int32_t shownPage, co
         if (Whole(dc, *it->second, page, known)) {
             for (const auto& [c, n] : counted)
                 drawn[c] += n;
+            const bool mark = glyph.text.size() == 1 && IsPunctMark(glyph.text[0].unicode());
+            if (!glyph.text.trimmed().isEmpty())
+                inks.push_back({InkOnThePage(dc, *it->second, known), glyph.text, mark});
         } else if (!counted.empty() && firstPartial.isEmpty()) {
             firstPartial = Where(*it->second, GlyphCell(*it->second, true), shownPage, page);
         }
@@ -409,6 +480,10 @@ QString PipelineFault(const TPipelineRun& run)
         return QStringLiteral("%1 glyphs outside the page, first %2").arg(run.glyphsOutside).arg(run.firstOutside);
     if (!run.undrawn.isEmpty())
         return QStringLiteral("not drawn once and whole, %1").arg(run.undrawn);
+    if (run.marksOverCharacters > 0)
+        return QStringLiteral("%1 marks over a character, first %2")
+            .arg(run.marksOverCharacters)
+            .arg(run.firstMarkOverCharacter);
     return QString();
 }
 
@@ -521,6 +596,19 @@ TPipelineRun RunPipeline(const QString& text, TParaSet& set, bool twoPage,
     std::vector<TGlyph> body;
     view.BodyGlyphLog = &body;
     const TBiaoDianType mode = PageRenderer::PunctuationMode();
+    // A spacing of no cells (or fewer) sets its whole run over one cell,
+    // each character a device unit past the one before, and a long run
+    // past the page; one of tens of thousands of cells makes each cell
+    // longer than any column, and sets a mark pulled after one past the
+    // page.
+    // The characters are those of the text as read: a zero unit drops the
+    // rest of its line.
+    static const QRegularExpression noCells(QStringLiteral("【ZJ(-|(0*|\\d{5,})】)"));
+    const bool checkDrawn = fit && run.textHan >= 0 && !run.text.contains(noCells) && !HoldsLoneSurrogate(run.text);
+    // Where marks take cells of their own they stand clear of the
+    // characters; the stops of the reading-mark modes share a character's
+    // cell, beside its ink where the column is wide enough.
+    const bool marksTakeCells = mode == TBiaoDianType::PUTONG || mode == TBiaoDianType::ZHINENG;
     CharCounts drawn;
     QString firstPartial;
     for (int32_t shown = 0; shown < view.ShownPageCount; ++shown) {
@@ -535,18 +623,13 @@ TPipelineRun RunPipeline(const QString& text, TParaSet& set, bool twoPage,
         CountShownOutside(dc, {f.left / 100, f.top / 100, f.right / 100 + 1, f.bottom / 100 + 1}, shown,
                           run.glyphsOutsideFrame, run.firstOutsideFrame);
         const int32_t b = view.ScaledBorder;
+        std::vector<PlacedInk> inks;
         CountBodyGlyphs(dc, {(e.left + b) / 100, (e.top + b) / 100, (e.right - b) / 100 + 1, (e.bottom - b) / 100 + 1},
-                        shown, body, drawn, firstPartial);
+                        shown, body, drawn, firstPartial, inks);
+        if (checkDrawn && marksTakeCells)
+            CountMarksOverCharacters(inks, shown, run.marksOverCharacters, run.firstMarkOverCharacter);
     }
-    // A spacing of no cells (or fewer) sets its whole run over one cell,
-    // each character a device unit past the one before, and a long run
-    // past the page; one of tens of thousands of cells makes each cell
-    // longer than any column, and sets a mark pulled after one past the
-    // page.
-    // The characters are those of the text as read: a zero unit drops the
-    // rest of its line.
-    static const QRegularExpression noCells(QStringLiteral("【ZJ(-|(0*|\\d{5,})】)"));
-    if (fit && run.textHan >= 0 && !run.text.contains(noCells) && !HoldsLoneSurrogate(run.text))
+    if (checkDrawn)
         run.undrawn = FirstUndrawn(TextCharacters(run.text, mode), drawn);
     if (!run.undrawn.isEmpty() && !firstPartial.isEmpty())
         run.undrawn += QStringLiteral("; first not whole: ") + firstPartial;

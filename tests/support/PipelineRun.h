@@ -12,7 +12,9 @@
 //   their cells, each Han character and each punctuation mark of the text
 //   that the punctuation mode draws (the stops and pauses its marks become
 //   in the reading-mark modes) is drawn in a body column once, whole and
-//   inside its page; the mark placement measures the installed faces.
+//   inside its page; the mark placement measures the installed faces;
+// - there, in the modes where marks take cells of their own, no mark's ink
+//   lies over a character's.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -38,6 +40,10 @@ struct TPipelineRun {
     QString undrawn;
     int32_t glyphsOutsideFrame = 0;  // visible outside the frame's inner area
     QString firstOutsideFrame;
+    // Body marks whose ink lies over a character's, where the box's fonts
+    // fit their cells and marks take cells; the first of them, with where.
+    int32_t marksOverCharacters = 0;
+    QString firstMarkOverCharacter;
 };
 
 // The most pages a text of this length may make.

@@ -2,6 +2,7 @@
 
 #include "TypesetTestText.h"
 #include "foundation/FoundationGlobals.h"
+#include "foundation/params/Box.h"
 #include "typeset/TypesetGlobals.h"
 #include "typeset/cells/Cells.h"
 #include "typeset/cells/LineEndRules.h"
@@ -102,9 +103,31 @@ TEST_F(CellsTest, LineEndRulesMoveMarksAcrossTheBreak)
 
     piece = u"甲"_s;
     rest = u"﹂。乙"_s;
-    EXPECT_EQ(PullLeadingClosingMarks(piece, rest), 2);
+    EXPECT_EQ(PullLeadingClosingMarks(piece, rest, 1000, 2000), 2);
     EXPECT_EQ(piece, u"甲﹂。"_s);
     EXPECT_EQ(rest, u"乙"_s);
+
+    // A run of marks longer than the room: the rest starts the next column.
+    piece = u"甲"_s;
+    rest = QString(2000, u'。') + u"乙"_s;
+    EXPECT_EQ(PullLeadingClosingMarks(piece, rest, 1000, 2500), 2);
+    EXPECT_EQ(piece, u"甲。。"_s);
+    EXPECT_EQ(rest, QString(1998, u'。') + u"乙"_s);
+    rest = u"。乙"_s;
+    EXPECT_EQ(PullLeadingClosingMarks(piece, rest, 1000, -1000), 0);  // no room at all
+    EXPECT_EQ(rest, u"。乙"_s);
+}
+
+// Each column a quarter of its room past it at most.
+TEST_F(CellsTest, ClosingMarksOverflowAQuarterOfTheColumn)
+{
+    TBoxPara box;
+    box.size.BOX_HEIGHT = 10000;
+    TLayoutContext context;
+    context.box = &box;
+    EXPECT_EQ(ClosingMarksOverflow(context), 2500);
+    box.size.TOP_SPACE = 12000;  // no room at all
+    EXPECT_EQ(ClosingMarksOverflow(context), 0);
 }
 
 TEST_F(CellsTest, ClosingMarksMovedBackIntoThePreviousColumn)
@@ -112,12 +135,20 @@ TEST_F(CellsTest, ClosingMarksMovedBackIntoThePreviousColumn)
     Use(Mode::PUTONG);
     struct Case {
         const char16_t* previous;
+        const char16_t* run;
         const char16_t* after;
+        const char16_t* left;  // of the run
     };
+    // Columns of 10 cells of 1000: closing marks may take one 2500 past its room.
+    TBoxPara box;
+    box.size.BOX_HEIGHT = 10000;
     const Case cases[] = {
-        {u"甲<T=9,0,1000>", u"甲﹂。<T=11,0,-1000>"},  // before the count, corrected
-        {u"甲", u"甲﹂。"},
-        {u"甲<-P>", u"甲<-P>﹂。"},  // a previous paragraph end stays where it was
+        {u"甲<T=9,0,1000>", u"﹂。乙", u"甲﹂。<T=11,0,-1000>", u"乙"},  // before the count, corrected
+        {u"甲", u"﹂。乙", u"甲﹂。", u"乙"},
+        {u"甲<-P>", u"﹂。乙", u"甲<-P>﹂。", u"乙"},  // a previous paragraph end stays where it was
+        // A run longer than the column takes past its room goes on in this column.
+        {u"甲<T=9,0,1000>", u"﹂。。。。。乙", u"甲﹂。。<T=12,0,-2000>", u"。。。乙"},
+        {u"甲", u"﹂。。。。。乙", u"甲﹂。", u"。。。。乙"},
     };
     for (const Case& c : cases) {
         TPageTable table;
@@ -125,15 +156,30 @@ TEST_F(CellsTest, ClosingMarksMovedBackIntoThePreviousColumn)
         g_TypesetPage = AppendPageRecord(table);
         g_TypesetPage->lines.push_back({S(c.previous), 0});
         TLayoutContext context;
-        context.runGroups = {{{{u"﹂。乙"_s, {}, 1000, 1000, {}, {}}}, TRunGroup::Plain, 0, {}}};
-        context.cursor.text = u"﹂。乙"_s;
-        context.cellsLeft = 3;
-        context.lengthLeft = 3000;
+        context.box = &box;
+        context.runGroups = {{{{S(c.run), {}, 1000, 1000, {}, {}}}, TRunGroup::Plain, 0, {}}};
+        context.cursor.text = S(c.run);
+        const int32_t cells = int32_t(context.cursor.text.size());
+        context.cellsLeft = cells;
+        context.lengthLeft = cells * 1000;
         EXPECT_TRUE(MoveClosingMarksBack(context));
         EXPECT_EQ(GetLastPageLine().text, S(c.after));
-        EXPECT_EQ(context.cursor.text, u"乙"_s);
-        EXPECT_EQ(context.cellsLeft, 1);
-        EXPECT_EQ(context.lengthLeft, 1000);
+        EXPECT_EQ(context.cursor.text, S(c.left));
+        EXPECT_EQ(context.cellsLeft, int32_t(context.cursor.text.size()));
+        EXPECT_EQ(context.lengthLeft, 1000 * int32_t(context.cursor.text.size()));
+    }
+    {
+        // A column already as far past its room as it may go takes none.
+        TPageTable table;
+        g_TypesetTable = &table;
+        g_TypesetPage = AppendPageRecord(table);
+        g_TypesetPage->lines.push_back({u"甲<T=12,0,-2500>"_s, 0});
+        TLayoutContext context;
+        context.box = &box;
+        context.runGroups = {{{{u"﹂乙"_s, {}, 1000, 1000, {}, {}}}, TRunGroup::Plain, 0, {}}};
+        context.cursor.text = u"﹂乙"_s;
+        EXPECT_FALSE(MoveClosingMarksBack(context));
+        EXPECT_EQ(context.cursor.text, u"﹂乙"_s);
     }
     TPageTable empty;
     g_TypesetTable = &empty;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include "TypesetTestText.h"
 #include "foundation/FoundationGlobals.h"
 #include "foundation/params/Box.h"
 #include "typeset/TypesetGlobals.h"
+#include "typeset/cells/Cells.h"
 #include "typeset/layout/LayoutContext.h"
 
 using namespace Qt::StringLiterals;
@@ -315,4 +318,57 @@ TEST_F(LayoutContextTest, LastPageLineFallsBackToTheTablesLastPage)
     EXPECT_EQ(table.pages[1].lines[1].text, u"乙"_s);
     g_TypesetPage->lines = {{u"丙"_s, 0}};
     EXPECT_EQ(GetLastPageLine().text, u"丙"_s);
+}
+
+// Each side-note anchor's offset is the length of the piece before it: a
+// sentence end right before an anchor takes half a cell once a mark that
+// takes room follows it (tags between skipped), and a full cell otherwise.
+TEST_F(LayoutContextTest, SideNoteOffsetsMeasureThePieceBeforeEachAnchor)
+{
+    static TBiaoDianPara marks;
+    g_CurBiaoDian = &marks;
+    constexpr int32_t kAdvance = 1000;
+    const QString pieces[] = {
+        u"甲<CP>乙丙<CP朱>丁"_s,
+        u"甲。<CP>」乙<CP>"_s,
+        u"甲。<CP><CP>」<CP>。<CP>"_s,
+        u"甲。<CP><ZT宋>，<CP>"_s,
+        u"甲。<CP>·<CP>，<CP>"_s,
+        u"<CP><CP>。<CP>"_s,
+        u"甲>。<CP>，<CP>"_s,
+    };
+    for (const TBiaoDianType mode : {TBiaoDianType::NO, TBiaoDianType::PUTONG, TBiaoDianType::ZHINENG}) {
+        marks.BIAODIAN_TYPE = mode;
+        for (const QString& piece : pieces) {
+            std::vector<int32_t> expected;
+            for (qsizetype at = piece.indexOf(u"<CP"_s); at >= 0; at = piece.indexOf(u"<CP"_s, at + 1))
+                expected.push_back(300 + MeasureCells(QStringView(piece).left(at), kAdvance));
+            context.SideNoteOffsets.clear();
+            context.RecordSideNoteOffsets(piece, context.AvailableLength() - 300, kAdvance);
+            EXPECT_EQ(context.SideNoteOffsets, expected) << piece.toStdString() << " mode " << int(mode);
+        }
+    }
+}
+
+// Anchors back to back are measured each from the one before, not from the
+// piece's start: 200,000 of them took minutes. The same after a long text
+// that ends with a sentence end, whose room the anchors leave open.
+TEST_F(LayoutContextTest, SideNoteOffsetsOfAnchorsBackToBackTakeLinearTime)
+{
+    static TBiaoDianPara marks;
+    marks.BIAODIAN_TYPE = TBiaoDianType::ZHINENG;
+    g_CurBiaoDian = &marks;
+    QString alternating;
+    for (int32_t i = 0; i < 100'000; ++i)
+        alternating += u"<CP>甲。<CP>"_s;
+    const QString afterText = QString(100'000, u'甲') + u"。"_s + u"<CP>"_s.repeated(200'000);
+    for (const QString& piece : {alternating, afterText}) {
+        context.SideNoteOffsets.clear();
+        QElapsedTimer clock;
+        clock.start();
+        context.RecordSideNoteOffsets(piece, context.AvailableLength(), 1000);
+        EXPECT_LT(clock.elapsed(), 2000);
+        ASSERT_EQ(context.SideNoteOffsets.size(), 200'000u);
+        EXPECT_EQ(context.SideNoteOffsets.back(), piece == alternating ? 100'000 * 2000 : 100'001 * 1000);
+    }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include "foundation/params/Style.h"
 #include "support/ScriptedPrompter.h"
 #include "TypesetTestText.h"
@@ -305,6 +307,16 @@ TEST_F(ReplaceTest, ReplaceAll)
         // A hit across a line end and around a run tag, each character in place.
         {{u"<JM卷>", u"丙甲", u"<ZT楷>乙<-ZT>丁"}, u"甲乙", u"戊己", 1,
          {u"<JM卷>"_s, u"丙戊"_s, u"<ZT楷>己<-ZT>丁"_s}, false},
+        // A hit around tags of one line, the replacement shorter: each
+        // character found goes, not the one a removal moved onto its column.
+        {{u"<JM卷>", u"甲<ZT楷>乙<-ZT>丙丁"}, u"甲乙丙", u"戊", 1, {u"<JM卷>"_s, u"戊<ZT楷><-ZT>丁"_s}, false},
+        {{u"<JM卷>", u"甲<ZT楷>乙<-ZT>丙丁"}, u"甲乙丙", u"戊己", 1, {u"<JM卷>"_s, u"戊<ZT楷>己<-ZT>丁"_s}, false},
+        // Overlapping hits with a shorter and a longer replacement.
+        {{u"<JM卷>", u"甲甲甲乙"}, u"甲甲", u"丙", 2, {u"<JM卷>"_s, u"丙乙"_s}, false},
+        {{u"<JM卷>", u"甲甲甲乙"}, u"甲甲", u"丙丁戊", 2, {u"<JM卷>"_s, u"丙丁丁乙"_s}, false},
+        // Characters beyond the basic plane.
+        {{u"<JM卷>", u"𤣥甲𤣥𤣥乙"}, u"𤣥", u"丙", 3, {u"<JM卷>"_s, u"丙甲丙丙乙"_s}, false},
+        {{u"<JM卷>", u"𤣥甲𤣥𤣥乙"}, u"𤣥", u"", 3, {u"<JM卷>"_s, u"甲乙"_s}, false},
         // A volume name changed: the contents must be rebuilt.
         {{u"<JM卷一>", u"卷"}, u"卷", u"冊", 2, {u"<JM冊一>"_s, u"冊"_s}, true},
         {{u"<JM卷>", u"甲"}, u"乙", u"丙", 0, {u"<JM卷>"_s, u"甲"_s}, false},
@@ -337,6 +349,26 @@ TEST_F(ReplaceTest, ReplaceAll)
         const QString text = table_.sections[0].text;
         BuildSectionIndex(table_);
         EXPECT_EQ(text, table_.sections[0].text);
+    }
+}
+
+// Each line is walked once for all its hits, not from its start for each:
+// a line of 200,000 hits took minutes.
+TEST_F(ReplaceTest, ReplaceAllOverALongLineTakesLinearTime)
+{
+    const QString line = QString(100'000, u'，') + u"<ZT楷>"_s + QString(100'000, u'，') + u"<-ZT>"_s;
+    for (const QString& replacement : {u"、"_s, u""_s, u"、、"_s}) {
+        table_ = TPageTable();
+        AddPage(table_, u"para0"_s, {u"<JM卷>"});
+        table_.pages[0].lines.push_back({line, 0});
+        BuildSectionIndex(table_);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(ReplaceHits(table_, u"，", replacement), 200'000);
+        EXPECT_LT(clock.elapsed(), 5000) << replacement.toStdString();  // it took minutes
+        const QString same = replacement.left(1);
+        EXPECT_EQ(table_.pages[0].lines[1].text,
+                  same.repeated(100'000) + u"<ZT楷>"_s + same.repeated(100'000) + u"<-ZT>"_s);
     }
 }
 

@@ -18,18 +18,28 @@ constexpr QStringView kSideNoteAnchor = u"<CP";
 int32_t FilledPageIndex() { return g_TypesetPage ? g_TypesetPage->index : -1; }
 
 // Calls take(argument) for every anchor opener…">" of text from the left and
-// removes the anchor. An opener without ">" after it is left as text.
+// removes the anchor. An opener without ">" after it is left as text. The
+// text is copied once without its anchors, rather than closed up at each:
+// a column may hold thousands of them.
 template <class Take>
 void TakeAnchors(QString& text, QStringView opener, Take take)
 {
-    qsizetype at = 0;
-    while ((at = text.indexOf(opener, at)) >= 0) {
+    qsizetype at = text.indexOf(opener);
+    if (at < 0)
+        return;
+    QString kept;
+    kept.reserve(text.size());
+    qsizetype from = 0;
+    for (; at >= 0; at = text.indexOf(opener, from)) {
         const qsizetype close = text.indexOf(u'>', at + opener.size());
         if (close < 0)
-            return;
+            break;
         take(QStringView(text).mid(at + opener.size(), close - at - opener.size()).toString());
-        text.remove(at, close - at + 1);
+        kept += QStringView(text).mid(from, at - from);
+        from = close + 1;
     }
+    kept += QStringView(text).mid(from);
+    text = kept;
 }
 
 TPageRec* PageWithLastLine()

@@ -47,10 +47,15 @@ void TypesetEdition::ResetOccupancy(TLayoutContext& context) const
 
 int32_t TypesetEdition::AvailableLength(const TLayoutContext& context) const
 {
+    return AvailableLengthIn(context, ColumnLength(context));
+}
+
+int64_t TypesetEdition::ColumnLength(const TLayoutContext& context) const
+{
     if (!context.box)
         return 0;
     const TBoxSize& size = context.box->size;
-    return AvailableLengthIn(context, int64_t(size.BOX_HEIGHT) - size.TOP_SPACE - size.BOTTOM_SPACE);
+    return int64_t(size.BOX_HEIGHT) - size.TOP_SPACE - size.BOTTOM_SPACE;
 }
 
 int32_t TypesetEdition::AvailableLengthIn(const TLayoutContext& context, int64_t length) const

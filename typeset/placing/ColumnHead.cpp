@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/params/Box.h"
+#include "foundation/text/TagUtils.h"
 #include "typeset/TypesetEdition.h"
 #include "typeset/cells/Cells.h"
 #include "typeset/columns/ColumnStrings.h"
@@ -36,6 +37,19 @@ bool StartsBelowPicture(const TLayoutContext& context)
     if (context.IsLinePartlyOccupied(context.column))
         return context.pass == TOccupancyPass::Lower;
     return context.CellsAt(context.column).first == 0;
+}
+
+// Whether text holds a character besides its tags (a "<" with no ">" after
+// it is one).
+bool HoldsCharacter(QStringView text)
+{
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype close = text[at] == u'<' ? text.indexOf(u'>', at) : -1;
+        if (close < 0)
+            return true;
+        at = close + 1;
+    }
+    return false;
 }
 
 }  // namespace
@@ -82,7 +96,29 @@ void TypesetEdition::IndentLine(TLayoutContext& context) const
 
 void TLayoutContext::RecordSideNoteOffsets(QStringView piece, int32_t remaining, int32_t advance)
 {
-    const int64_t placed = int64_t(AvailableLength()) - remaining;
-    for (qsizetype at = piece.indexOf(kSideNoteAnchor); at >= 0; at = piece.indexOf(kSideNoteAnchor, at + 1))
-        SideNoteOffsets.push_back(SaturateToInt32(placed + MeasureCells(piece.left(at), advance)));
+    // Each anchor's offset is the one before's and the text between them:
+    // measured from the piece's start, a line of anchors back to back would
+    // take time with the square of their number. The text before an anchor
+    // measures as the piece's start up to it would: a sentence end before an
+    // anchor takes its full cell there, and half of it once a mark that
+    // takes room follows it.
+    int64_t offset = int64_t(AvailableLength()) - remaining;
+    qsizetype from = 0;
+    QStringView openEnd;  // text before that ends with a sentence end, tags after it skipped
+    for (qsizetype at = piece.indexOf(kSideNoteAnchor); at >= 0; at = piece.indexOf(kSideNoteAnchor, at + 1)) {
+        const QStringView between = piece.mid(from, at - from);
+        offset += MeasureCells(between, advance);
+        // Only a character decides the room of the sentence end before it
+        // (and each text before is looked at once more at most).
+        if (HoldsCharacter(between)) {
+            if (!openEnd.isEmpty()) {
+                const QStringView head = between.left(ThroughFirstCharacter(between));
+                offset -= int64_t(MeasureCells(openEnd, advance)) + MeasureCells(head, advance) -
+                          MeasureCells(openEnd.toString() + head.toString(), advance);
+            }
+            openEnd = RoomMayDependOnWhatFollows(between) ? between : QStringView();
+        }
+        SideNoteOffsets.push_back(SaturateToInt32(offset));
+        from = at;
+    }
 }

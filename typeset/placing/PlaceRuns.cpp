@@ -193,7 +193,10 @@ void PlaceBrokenRun(TLayoutContext& context, const std::vector<TRunGroup>& group
     cursor.text.remove(0, units);
     if (mayBreak && GivesMarksRoom(CurrentPunctuationMode())) {
         cells -= MoveTrailingOpeningMarks(piece, cursor.text, context.mustPlaceCell);
-        cells += PullLeadingClosingMarks(piece, cursor.text);
+        // Closing marks come onto the column past its room as far as the
+        // overflow allowed; a longer run goes on into the next column.
+        const int64_t room = available - MeasureCells(piece, advance) + ClosingMarksOverflow(context);
+        cells += PullLeadingClosingMarks(piece, cursor.text, advance, room);
         KeepMarksBesidePicture(context, piece, cursor.text, cells, advance, available);
     }
     if (!piece.isEmpty()) {

@@ -1,5 +1,10 @@
 #include "typeset/search/Replace.h"
 
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <utility>
+
 #include "foundation/text/StringUtils.h"
 #include "foundation/text/TagUtils.h"
 #include "typeset/TypesetGlobals.h"
@@ -44,39 +49,150 @@ void ReplaceInSection(TPageTable& table, const THitRecord& record, QStringView k
                           replacement.toString());
 }
 
-}  // namespace
+// One run of a hit on one line: count characters from a text column
+// replaced by the run's share of the replacement.
+struct LineEdit {
+    int32_t page = 0;
+    int32_t line = 0;
+    int32_t column = 0;
+    int32_t count = 0;
+    QString with;
+};
 
-bool ReplaceInLine(TPageTable& table, QStringView key, QStringView replacement, const THitRecord& record,
-                   bool* titlesChanged)
+// The record's runs with their shares of the replacement, appended last run
+// first: a share of another length then shifts only what is already done.
+void AppendEdits(const THitRecord& record, QStringView replacement, std::vector<LineEdit>& edits)
 {
-    ReplaceInSection(table, record, key, replacement);
-    bool replaced = false;
+    const size_t from = edits.size();
     int32_t used = 0;  // replacement code points given to the runs before
     const std::vector<THitPosition>& positions = record.positions;
     for (size_t first = 0; first < positions.size();) {
         const size_t end = RunEnd(positions, first);
         const int32_t count = int32_t(end - first);
         const THitPosition& at = positions[first];
-        first = end;
-        TPageRec* page = table.pages.GetAtOrNull(at.page);
-        if (!page || at.line < 0 || size_t(at.line) >= page->lines.size() || at.column < 0) {
-            used += count;
-            continue;
-        }
-        QString& text = page->lines[size_t(at.line)].text;
-        // The old line is kept only while a title change is still in
-        // question; once one is known the rest need not be compared.
-        const bool compare = titlesChanged && !*titlesChanged;
-        const QString old = compare ? text : QString();
-        const qsizetype from = CodePointOffset(text, at.column);
-        text.replace(from, CodePointOffset(text, at.column + count) - from,
-                     MidByCodePoints(replacement, used, count));
+        edits.push_back({at.page, at.line, at.column, count, MidByCodePoints(replacement, used, count)});
         used += count;
-        replaced = true;
-        if (compare && ContentsDiffer(text, old))
-            *titlesChanged = true;
+        first = end;
+    }
+    std::reverse(edits.begin() + qsizetype(from), edits.end());
+}
+
+// A line rewritten by edits that come each at or before the one before, in
+// time linear in the line: the line's start up to the last edit is still
+// the old text, and what follows it is kept in reverse, so that each edit
+// only adds at (and drops from) the end of that. An edit after the one
+// before (runs of overlapping hits) starts the rewriting over from the text
+// so far.
+class LineRewriter {
+public:
+    explicit LineRewriter(QString text) : head_(std::move(text)), cut_(CountCodePoints(head_)), cutUnit_(head_.size())
+    {
+    }
+
+    void Replace(int32_t column, int32_t count, QStringView with)
+    {
+        if (column > cut_) {
+            head_ = Text();
+            tail_.clear();
+            cut_ = CountCodePoints(head_);
+            cutUnit_ = head_.size();
+            column = std::min(column, cut_);
+        }
+        const int64_t end = int64_t(column) + count;
+        if (end <= cut_) {
+            // The old text between the replaced characters and the cut is kept.
+            const qsizetype endUnit = UnitBefore(cutUnit_, cut_ - int32_t(end));
+            KeepReversed(QStringView(head_).mid(endUnit, cutUnit_ - endUnit));
+            cutUnit_ = endUnit;
+            cut_ = int32_t(end);
+        } else {
+            DropFromTail(end - cut_);
+        }
+        cutUnit_ = UnitBefore(cutUnit_, cut_ - column);
+        cut_ = column;
+        KeepReversed(with);
+    }
+
+    QString Text() const
+    {
+        QString text = head_.left(cutUnit_);
+        text.reserve(cutUnit_ + qsizetype(tail_.size()));
+        for (auto it = tail_.rbegin(); it != tail_.rend(); ++it)
+            text += QChar(*it);
+        return text;
+    }
+
+private:
+    // The unit where the code point n before the one at unit starts.
+    qsizetype UnitBefore(qsizetype unit, int32_t n) const
+    {
+        for (; n > 0 && unit > 0; --n)
+            unit -= unit >= 2 && head_[unit - 1].isLowSurrogate() && head_[unit - 2].isHighSurrogate() ? 2 : 1;
+        return unit;
+    }
+    void KeepReversed(QStringView text)
+    {
+        for (qsizetype i = text.size(); i > 0; --i)
+            tail_.push_back(text[i - 1].unicode());
+    }
+    // The first n code points after the cut go.
+    void DropFromTail(int64_t n)
+    {
+        for (; n > 0 && !tail_.empty(); --n) {
+            const size_t size = tail_.size();
+            const bool pair = size >= 2 && QChar::isHighSurrogate(tail_[size - 1]) && QChar::isLowSurrogate(tail_[size - 2]);
+            tail_.resize(size - (pair ? 2 : 1));
+        }
+    }
+
+    QString head_;        // the old text, up to the cut
+    int32_t cut_ = 0;     // code points before the cut
+    qsizetype cutUnit_ = 0;
+    std::u16string tail_;  // the text after the cut, last unit first
+};
+
+// Applies the edits, line by line in the order given; false when none of
+// their lines exists. titlesChanged is set when a line's volume-name or
+// title tag changed.
+bool ApplyEdits(TPageTable& table, std::vector<LineEdit>& edits, bool* titlesChanged)
+{
+    std::stable_sort(edits.begin(), edits.end(), [](const LineEdit& a, const LineEdit& b) {
+        return std::tie(a.page, a.line) < std::tie(b.page, b.line);
+    });
+    bool replaced = false;
+    for (size_t first = 0; first < edits.size();) {
+        size_t end = first;
+        while (end < edits.size() && edits[end].page == edits[first].page && edits[end].line == edits[first].line)
+            ++end;
+        TPageRec* page = table.pages.GetAtOrNull(edits[first].page);
+        const int32_t line = edits[first].line;
+        if (page && line >= 0 && size_t(line) < page->lines.size()) {
+            QString& text = page->lines[size_t(line)].text;
+            LineRewriter rewriter(text);
+            for (size_t i = first; i < end; ++i)
+                if (edits[i].column >= 0) {
+                    rewriter.Replace(edits[i].column, edits[i].count, edits[i].with);
+                    replaced = true;
+                }
+            QString rewritten = rewriter.Text();
+            if (titlesChanged && !*titlesChanged && ContentsDiffer(rewritten, text))
+                *titlesChanged = true;
+            text = std::move(rewritten);
+        }
+        first = end;
     }
     return replaced;
+}
+
+}  // namespace
+
+bool ReplaceInLine(TPageTable& table, QStringView key, QStringView replacement, const THitRecord& record,
+                   bool* titlesChanged)
+{
+    ReplaceInSection(table, record, key, replacement);
+    std::vector<LineEdit> edits;
+    AppendEdits(record, replacement, edits);
+    return ApplyEdits(table, edits, titlesChanged);
 }
 
 int32_t ReplaceHits(TPageTable& table, QStringView key, QStringView replacement, bool* titlesChanged)
@@ -88,12 +204,14 @@ int32_t ReplaceHits(TPageTable& table, QStringView key, QStringView replacement,
     ClearCurrentHitList(table);
     ClearHitTables();
     g_FindText.clear();
-    for (const THitRecord& hit : hits)
-        ToGridPositions(hit, table);
+    ToGridPositions(hits, table);
     // Last to first: a replacement of another length shifts only what
-    // follows it on its line, which is then already done.
+    // follows it on its line, which is then already done. Each line is
+    // rewritten once for all its hits; the sections are built again after.
+    std::vector<LineEdit> edits;
     for (int32_t i = table.gridHits.Size() - 1; i >= 0; --i)
-        ReplaceInLine(table, key, replacement, table.gridHits[i], titlesChanged);
+        AppendEdits(table.gridHits[i], replacement, edits);
+    ApplyEdits(table, edits, titlesChanged);
     BuildSectionIndex(table);
     return int32_t(hits.size());
 }
