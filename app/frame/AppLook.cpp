@@ -11,8 +11,6 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-#include <memory>
-
 #include "app/AppGlobals.h"
 
 namespace {
@@ -220,28 +218,33 @@ private:
         palette.setColor(QPalette::Disabled, QPalette::WindowText, faint);
     }
 
-    // The base style's drawing with the option's palette recoloured.
+    // The base style's drawing with the option's palette recoloured, on a
+    // copy of the option's own type (QStyleOption's destructor is not
+    // virtual: a copy is never owned through a base pointer).
     template <class Recolour>
     void DrawWith(ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget,
                   Recolour recolour) const
     {
-        std::unique_ptr<QStyleOption> copy = Copy(element, option);
-        recolour(copy->palette);
-        QProxyStyle::drawControl(element, copy.get(), painter, widget);
+        if (DrawAs<QStyleOptionMenuItem>(element, option, painter, widget, recolour) ||
+            DrawAs<QStyleOptionDockWidget>(element, option, painter, widget, recolour) ||
+            DrawAs<QStyleOptionTab>(element, option, painter, widget, recolour) ||
+            DrawAs<QStyleOptionToolBar>(element, option, painter, widget, recolour))
+            return;
+        DrawAs<QStyleOption>(element, option, painter, widget, recolour);
     }
 
-    static std::unique_ptr<QStyleOption> Copy(ControlElement element, const QStyleOption* option)
+    // Draws with a recoloured copy when the option is an Option; false when not.
+    template <class Option, class Recolour>
+    bool DrawAs(ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget,
+                Recolour& recolour) const
     {
-        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option))
-            return std::make_unique<QStyleOptionMenuItem>(*item);
-        if (const auto* dock = qstyleoption_cast<const QStyleOptionDockWidget*>(option))
-            return std::make_unique<QStyleOptionDockWidget>(*dock);
-        if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option))
-            return std::make_unique<QStyleOptionTab>(*tab);
-        if (const auto* bar = qstyleoption_cast<const QStyleOptionToolBar*>(option))
-            return std::make_unique<QStyleOptionToolBar>(*bar);
-        (void)element;
-        return std::make_unique<QStyleOption>(*option);
+        const auto* typed = qstyleoption_cast<const Option*>(option);
+        if (!typed)
+            return false;
+        Option copy(*typed);
+        recolour(copy.palette);
+        QProxyStyle::drawControl(element, &copy, painter, widget);
+        return true;
     }
 
     LookColours c_;

@@ -75,7 +75,7 @@ QString AskBarName(QWidget* parent, const QString& title, const QString& name)
 
 }  // namespace
 
-CustomizeDialog::CustomizeDialog(QWidget* parent, Sources sources) : QDialog(parent), sources_(std::move(sources))
+CustomizeDialog::CustomizeDialog(QWidget* parent, Sources sources) : QDialog(parent), sources_(std::move(sources)), customizer_(&sources_.toolbars)
 {
     setWindowTitle(u"自定义"_s);
     setObjectName(u"CustomizeDialog"_s);
@@ -94,7 +94,13 @@ CustomizeDialog::CustomizeDialog(QWidget* parent, Sources sources) : QDialog(par
     connect(&sources_.toolbars, &ToolbarCustomizer::Changed, this, &CustomizeDialog::FillToolbars);
 }
 
-CustomizeDialog::~CustomizeDialog() { sources_.toolbars.SetCustomizing(false); }
+CustomizeDialog::~CustomizeDialog()
+{
+    // The window deletes its children in the order they were made: when it
+    // goes with the dialog open, the customizer (made first) is gone.
+    if (customizer_)
+        customizer_->SetCustomizing(false);
+}
 
 QWidget* CustomizeDialog::CommandsPage()
 {

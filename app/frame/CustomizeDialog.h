@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QPointer>
 
 class KeyAssignments;
 class MenuUsage;
@@ -62,6 +63,7 @@ private:
     void ShowAssigned();
 
     Sources sources_;
+    QPointer<ToolbarCustomizer> customizer_;  // null once the window deleted it
     QListWidget* toolbarList_ = nullptr;
     QPushButton* renameButton_ = nullptr;
     QPushButton* deleteButton_ = nullptr;

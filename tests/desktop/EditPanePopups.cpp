@@ -4,14 +4,13 @@
 // the grid's context menu up as one below the rows does.
 #include <QApplication>
 #include <QCursor>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "app/panes/EditView.h"
 #include "app/view/CollatorView.h"
+#include "desktop/Desktop.h"
 #include "grid/InPlaceEdit.h"
 #include "support/GridRows.h"
 #include "support/MainWindowFixture.h"
@@ -27,6 +26,7 @@ class EditPanePopups : public MainWindowFixture {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(desktop::WindowManagerRuns());
         MainWindowFixture::SetUp();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -57,21 +57,45 @@ protected:
     {
         Click(Qt::LeftButton, InWindow(row));
         Click(Qt::LeftButton, InWindow(row));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return List().InPlaceEditor() && List().InPlaceEditor()->hasFocus(); }, 1000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return List().InPlaceEditor() && List().InPlaceEditor()->hasFocus(); }, 5000));
+        if (CInPlaceEdit* editor = List().InPlaceEditor())
+            editor->installEventFilter(&focusOuts);
         return List().InPlaceEditor();
     }
     // The popup menu shown, waited for; null when none comes.
     static QMenu* ShownPopup()
     {
-        (void)QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, 1000);
+        (void)QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, 5000);
         return qobject_cast<QMenu*>(QApplication::activePopupWidget());
     }
     static void CloseWithEscape(QMenu* menu)
     {
         QTest::keyClick(menu, Qt::Key_Escape);
-        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 1000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
         QTest::qWait(100);
     }
+    // A popup over the edit left it open: first the focus-out that would
+    // end the edit has come (a popup that never took the keyboard would
+    // leave the edit open too), then the edit is still there after it.
+    void ExpectTheEditOutlives(const std::string& popup, CInPlaceEdit* editor)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return focusOuts.count > 0; }, 5000))
+            << popup << " never took the keyboard from the editor";
+        QTest::qWait(200);
+        EXPECT_EQ(List().InPlaceEditor(), editor) << popup << " ended the edit";
+        EXPECT_TRUE(g_CellEditing) << popup;
+        focusOuts.count = 0;
+    }
+
+    // Counts the focus-outs of the widget it watches.
+    struct FocusOutCounter : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::FocusOut;
+            return false;
+        }
+    } focusOuts;
 
     BookOnDisk disk{{4}};
     int row = 0;
@@ -90,9 +114,7 @@ TEST_F(EditPanePopups, AMenuOverAnEditedCellLeavesTheEditOpen)
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(first).center());
     QMenu* menu = ShownPopup();
     ASSERT_TRUE(menu) << "the menu bar's menu did not open";
-    QTest::qWait(200);
-    EXPECT_EQ(List().InPlaceEditor(), editor) << "the menu bar's menu ended the edit";
-    EXPECT_TRUE(g_CellEditing);
+    ExpectTheEditOutlives("the menu bar's menu", editor);
     CloseWithEscape(menu);
     ASSERT_EQ(List().InPlaceEditor(), editor);
     EXPECT_EQ(editor->text(), typed);
@@ -100,8 +122,9 @@ TEST_F(EditPanePopups, AMenuOverAnEditedCellLeavesTheEditOpen)
     // on a second Escape.
     if (QWidget* walking = QApplication::focusWidget(); walking != editor)
         QTest::keyClick(walking, Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }, 5000));
     ASSERT_EQ(List().InPlaceEditor(), editor);
+    focusOuts.count = 0;
 
     // The grid's own context menu, by a right click on another row, and the
     // editor's, by one on the edited row.
@@ -109,12 +132,11 @@ TEST_F(EditPanePopups, AMenuOverAnEditedCellLeavesTheEditOpen)
         Click(Qt::RightButton, InWindow(on));
         menu = ShownPopup();
         ASSERT_TRUE(menu) << "no context menu over row " << on;
-        QTest::qWait(200);
-        EXPECT_EQ(List().InPlaceEditor(), editor) << "the context menu over row " << on << " ended the edit";
-        EXPECT_TRUE(g_CellEditing);
+        ExpectTheEditOutlives("the context menu over row " + std::to_string(on), editor);
         CloseWithEscape(menu);
         ASSERT_EQ(List().InPlaceEditor(), editor);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }, 1000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }, 5000));
+        focusOuts.count = 0;
     }
     QTest::keyClick(QGuiApplication::focusWindow(), 'z');
     EXPECT_EQ(editor->text(), typed + u'z');
@@ -122,20 +144,18 @@ TEST_F(EditPanePopups, AMenuOverAnEditedCellLeavesTheEditOpen)
 
     // The edit still ends and stores its text when the focus goes elsewhere.
     window->View().setFocus();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return List().InPlaceEditor() == nullptr; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return List().InPlaceEditor() == nullptr; }, 5000));
     EXPECT_FALSE(g_CellEditing);
     EXPECT_EQ(List().GetItemText(row, 0), stored);
 }
 
 TEST_F(EditPanePopups, ARightClickOnARowShowsTheGridsMenu)
 {
-    const QString xdotool = QStandardPaths::findExecutable(u"xdotool"_s);
-    ASSERT_FALSE(xdotool.isEmpty()) << "xdotool clicks as a hand does (scripts/setup installs it)";
     // A real click of the X server at a point of the grid's viewport.
     auto rightClickAt = [&](QPoint viewportPoint) {
         const QPoint at = List().viewport()->mapToGlobal(viewportPoint);
-        QProcess::execute(xdotool, {u"mousemove"_s, QString::number(at.x()), QString::number(at.y()), u"click"_s,
-                                    u"3"_s});
+        EXPECT_TRUE(desktop::XDoTool(
+            {u"mousemove"_s, QString::number(at.x()), QString::number(at.y()), u"click"_s, u"3"_s}));
         QMenu* menu = ShownPopup();
         const QString title = menu ? menu->title() : QString();
         if (menu)
@@ -162,9 +182,9 @@ TEST_F(EditPanePopups, ARightClickOnARowShowsTheGridsMenu)
     const int last = List().GetRowCount() - 1;
     ASSERT_TRUE(List().GetCellRect(last, 0, &cell));
     EXPECT_EQ(rightClickAt(QPoint(cell.left + 10, (cell.top + cell.bottom) / 2)), u"排序"_s) << "no menu over a row";
-    if (cell.bottom + 10 < List().viewport()->height()) {
-        EXPECT_EQ(rightClickAt(QPoint(10, List().viewport()->height() - 5)), u"排序"_s) << "no menu below the rows";
-    }
+    ASSERT_LT(cell.bottom + 10, List().viewport()->height())
+        << "the grid is full: no room below its rows (" << List().GetRowCount() << " rows)";
+    EXPECT_EQ(rightClickAt(QPoint(10, List().viewport()->height() - 5)), u"排序"_s) << "no menu below the rows";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QFontMetrics>
 
+#include "desktop/Desktop.h"
 #include "grid/TitleTip.h"
 #include "tests/grid/GridFixture.h"
 
@@ -26,6 +27,7 @@ protected:
     {
         // The window manager activates a window on request; a request made
         // while it still starts up (a loaded machine) is asked again.
+        ASSERT_TRUE(desktop::WindowManagerRuns());
         grid.move(200, 200);
         grid.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));

@@ -3,11 +3,10 @@
 // space among them) go there too, to the caret the button left, never to
 // the tool's window and its buttons.
 #include <QApplication>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QDockWidget>
 #include <QPushButton>
 
+#include "desktop/Desktop.h"
 #include "app/panes/MarkTool.h"
 #include "app/panes/TextView.h"
 #include "support/MainWindowFixture.h"
@@ -20,9 +19,8 @@ class MarkToolTyping : public MainWindowFixture {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(desktop::WindowManagerRuns());
         MainWindowFixture::SetUp();
-        xdotool = QStandardPaths::findExecutable(u"xdotool"_s);
-        ASSERT_FALSE(xdotool.isEmpty()) << "xdotool clicks and types as a hand does (scripts/setup installs it)";
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         window->TextDock().show();
@@ -37,7 +35,7 @@ protected:
     // click on a window is where it hands the keyboard over).
     void X(const QStringList& args)
     {
-        ASSERT_EQ(QProcess::execute(xdotool, args), 0) << args.join(u' ').toStdString();
+        ASSERT_TRUE(desktop::XDoTool(args));
         QTest::qWait(100);
     }
     void Press(int id)
@@ -48,7 +46,6 @@ protected:
     }
     void Type(const QString& keys) { X({u"type"_s, u"--delay"_s, u"30"_s, keys}); }
 
-    QString xdotool;
     CDlgMarkTool* tool = nullptr;
 };
 
@@ -77,12 +74,12 @@ TEST_F(MarkToolTyping, KeysAfterEachKindOfButtonLandInThePane)
         editor.setTextCursor(cursor);
         Press(c.id);
         // The button's command arrives queued, as a posted message would.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.toPlainText() != u"天地玄黃"_s; }, 2000)) << c.what;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return editor.hasFocus() && window->isActiveWindow(); }, 1000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.toPlainText() != u"天地玄黃"_s; }, 5000)) << c.what;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return editor.hasFocus() && window->isActiveWindow(); }, 5000))
             << c.what << ": the pane lost the keyboard";
         Type(c.typed);
         ASSERT_FALSE(HasFatalFailure());
-        (void)QTest::qWaitFor([&] { return editor.toPlainText() == c.text; }, 500);
+        (void)QTest::qWaitFor([&] { return editor.toPlainText() == c.text; }, 2000);
         EXPECT_EQ(editor.toPlainText().toStdString(), c.text.toStdString()) << c.what;
     }
 }

@@ -13,6 +13,7 @@
 #include "app/frame/CustomizeDialog.h"
 #include "app/frame/ToolbarCustomizer.h"
 #include "app/view/CollatorView.h"
+#include "desktop/Desktop.h"
 #include "support/MainWindowFixture.h"
 
 using namespace Qt::StringLiterals;
@@ -24,6 +25,11 @@ constexpr int kZoom = 32860;
 
 class ToolbarDrag : public MainWindowFixture {
 protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop::WindowManagerRuns());
+        MainWindowFixture::SetUp();
+    }
     std::vector<int> Ids(int bar) const
     {
         std::vector<int> ids;
@@ -40,10 +46,7 @@ protected:
     // program's event loop turns (a drag runs its own loop inside).
     static void Pointer(const QStringList& steps)
     {
-        QProcess xdotool;
-        xdotool.start(u"xdotool"_s, steps);
-        ASSERT_TRUE(xdotool.waitForStarted());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000));
+        ASSERT_TRUE(desktop::XDoTool(steps));
         QTest::qWait(100);
     }
     static QStringList Move(QPoint to)
@@ -121,14 +124,19 @@ TEST_F(ToolbarDrag, AltAndAPressBeginTheDrag)
     QProcess xdotool;
     xdotool.start(u"xdotool"_s, QStringList{u"sleep"_s, u"0.3"_s} + Move(to + QPoint(-6, 0)) + Move(to) +
                                     QStringList{u"mousedown"_s, u"1"_s, u"mouseup"_s, u"1"_s});
-    ASSERT_TRUE(xdotool.waitForStarted());
+    ASSERT_TRUE(xdotool.waitForStarted(15000)) << "xdotool did not start";
     const QPoint centre = first->rect().center();
     QTest::mousePress(first, Qt::LeftButton, Qt::AltModifier, centre);
     const QPoint beyond = centre + QPoint(20, 0);
     QMouseEvent move(QEvent::MouseMove, beyond, first->mapToGlobal(beyond), Qt::NoButton, Qt::LeftButton,
                      Qt::AltModifier);
     QApplication::sendEvent(first, &move);  // the drag runs until the button is let go
-    EXPECT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000));
+    if (!QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 15000)) {
+        xdotool.kill();
+        xdotool.waitForFinished(1000);
+        FAIL() << "xdotool did not let the button go within 15 s";
+    }
+    ASSERT_EQ(xdotool.exitCode(), 0) << "xdotool: " << xdotool.readAllStandardError().toStdString();
     EXPECT_EQ(Ids(kZoom), (std::vector<int>{Cmd::ZoomOut, Cmd::ZoomCombo, Cmd::ZoomIn, Cmd::FileNew}));
     EXPECT_EQ(Ids(kStandard).front(), Cmd::OpenProject);
     // A plain press clicks: 縮小 zooms out.

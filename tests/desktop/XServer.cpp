@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include "desktop/Desktop.h"
+
 TEST(XServer, IsARealDesktopWithAnEmptyClipboard)
 {
     EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
@@ -18,6 +20,7 @@ TEST(XServer, IsARealDesktopWithAnEmptyClipboard)
 
 TEST(XServer, TheWindowManagerActivatesAShownWindow)
 {
+    ASSERT_TRUE(desktop::WindowManagerRuns());
     QWidget window;
     window.resize(300, 200);
     window.show();

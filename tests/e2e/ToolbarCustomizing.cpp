@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
@@ -310,6 +311,16 @@ TEST_F(ToolbarCustomizing, ADamagedArrangementOrKeyTableGivesTheDefaultsToldOnce
     window.reset();
     window = std::make_unique<MainWindow>();
     EXPECT_EQ(Ids(kStandard), standard);
+}
+
+// The window goes while the dialog is open: the window's children go in the
+// order they were made, so the dialog ends after the bars' customizer.
+TEST_F(ToolbarCustomizing, TheWindowGoesWithTheDialogOpen)
+{
+    QPointer<CustomizeDialog> dialog = &window->OpenCustomizeDialog();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
+    window.reset();
+    EXPECT_TRUE(dialog.isNull());
 }
 
 }  // namespace
