@@ -33,24 +33,17 @@ KeptForm ReadForm(QSettings& profile, const QString& key, Read read)
 
 void ReadMenuUsage(QSettings& profile, MenuUsage& usage)
 {
-    std::set<int> used;
-    for (const QString& text : profile.value(kUsedCommands).toString().split(u',', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int id = text.toInt(&ok);
-        if (ok && id > 0)
-            used.insert(id);
-    }
-    usage.SetUsedCommands(std::move(used));
+    // The list as written is one quoted string; edited without its quotes
+    // it reads as a list of strings.
+    const QVariant used = profile.value(kUsedCommands);
+    usage.ReadUsedCommands(used.typeId() == QMetaType::QStringList ? used.toStringList().join(u',') : used.toString());
     usage.alwaysFull = profile.value(kAlwaysFull, false).toBool();
     usage.fullAfterDelay = profile.value(kAfterDelay, true).toBool();
 }
 
 void WriteMenuUsage(QSettings& profile, const MenuUsage& usage)
 {
-    QStringList used;
-    for (const int id : usage.UsedCommands())
-        used << QString::number(id);
-    profile.setValue(kUsedCommands, used.join(u','));
+    profile.setValue(kUsedCommands, usage.UsedCommandsForm());
     profile.setValue(kAlwaysFull, usage.alwaysFull);
     profile.setValue(kAfterDelay, usage.fullAfterDelay);
 }
