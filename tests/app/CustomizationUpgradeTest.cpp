@@ -187,4 +187,27 @@ TEST_F(CustomizationUpgrade, UsedCommandsReadAsWrittenAndAsEdited)
     EXPECT_EQ(edited.UsedCommands(), (std::set<int>{504, 32864, 57664}));
 }
 
+// The forms as a hand edit leaves them when it adds a comma to an unquoted
+// value: the profile reads them as lists, and they are read whole all the
+// same.
+TEST_F(CustomizationUpgrade, FormsEditedWithoutTheirQuotesAreRead)
+{
+    QFile file(folder_.filePath(u"profile.ini"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[Customization]\n"
+               R"(Keys=@ByteArray({\"8123\":[\"F9\"],\"57664\":[\"F5\"]}))" "\n"
+               R"(Toolbars=@ByteArray([{\"buttons\":[{\"id\":8123},{\"id\":57664}],\"id\":129,)"
+               R"(\"title\":\"\xe6\xa8\x99\xe6\xba\x96\",\"user\":false,\"visible\":true}]))" "\n");
+    file.close();
+    QSettings profile = Profile();
+    KeyAssignments keys(DefaultKeys());
+    ASSERT_EQ(ReadKeyAssignments(profile, keys), KeptForm::Taken);
+    EXPECT_EQ(keys.CommandOf(QKeySequence(u"F5"_s)), Cmd::About);
+    ToolbarArrangement bars = Arrangement(DefaultToolbars());
+    ASSERT_EQ(ReadToolbarArrangement(profile, bars, IsToolbarCommand), KeptForm::Taken);
+    EXPECT_EQ(Ids(*bars.Find(kStandardToolbar)), std::vector<int>{Cmd::About});
+    EXPECT_EQ(bars.Find(kStandardToolbar)->title, u"標準"_s);
+    EXPECT_TRUE(bars.Find(kZoomToolbar));
+}
+
 }  // namespace
