@@ -4,6 +4,21 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+namespace {
+
+// Whether key is one that its kept text gives back: none of its keys
+// unknown (a misspelt name reads as such a key, whose text is empty).
+bool Reads(const QKeySequence& key)
+{
+    for (int i = 0; i < key.count(); ++i)
+        if (key[i].key() == Qt::Key_unknown)
+            return false;
+    const QString text = key.toString(QKeySequence::PortableText);
+    return !key.isEmpty() && QKeySequence::fromString(text, QKeySequence::PortableText) == key;
+}
+
+}  // namespace
+
 KeyAssignments::KeyAssignments(std::map<int, Keys> defaults) : defaults_(std::move(defaults)), keys_(defaults_) {}
 
 KeyAssignments::Keys KeyAssignments::KeysOf(int id) const
@@ -74,7 +89,7 @@ std::optional<std::map<int, KeyAssignments::Keys>> KeyAssignments::Given(const Q
         Keys keys;
         for (const QJsonValue& text : entry.value().toArray()) {
             const QKeySequence key = QKeySequence::fromString(text.toString(), QKeySequence::PortableText);
-            if (!text.isString() || key.isEmpty())
+            if (!text.isString() || !Reads(key))
                 return std::nullopt;
             keys.append(key);
         }

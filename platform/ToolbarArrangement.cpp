@@ -1,6 +1,8 @@
 #include "platform/ToolbarArrangement.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include <QJsonArray>
@@ -36,8 +38,11 @@ std::optional<int> IntOf(const QJsonObject& object, const QString& key)
     const QJsonValue value = object.value(key);
     if (!value.isDouble())
         return std::nullopt;
+    // Converted only within int's range: beyond it (or NaN) the conversion
+    // itself is undefined.
     const double number = value.toDouble();
-    if (number != double(int(number)))
+    if (!(number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) ||
+        number != std::trunc(number))
         return std::nullopt;
     return int(number);
 }
