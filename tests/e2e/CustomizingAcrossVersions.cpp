@@ -24,12 +24,9 @@ constexpr int kUnknownCommand = 8123;
 
 class CustomizingAcrossVersions : public MainWindowFixture {
 protected:
-    std::vector<int> Ids(int bar) const
+    std::vector<ToolButtonEntry> Buttons(int bar) const
     {
-        std::vector<int> ids;
-        for (const ToolButtonEntry& button : window->Toolbars().Arrangement().Find(bar)->buttons)
-            ids.push_back(button.id);
-        return ids;
+        return window->Toolbars().Arrangement().Find(bar)->buttons;
     }
     QList<QKeySequence> KeysOf(int id) const
     {
@@ -62,11 +59,11 @@ QByteArray OtherVersionsToolbars(const QByteArray& kept)
 TEST_F(CustomizingAcrossVersions, TheUsersChangesStayWithoutADamagedMessage)
 {
     ToolbarCustomizer& bars = window->Toolbars();
-    const std::vector<int> zoom = Ids(kZoom);
+    const std::vector<ToolButtonEntry> zoom = Buttons(kZoom);
     const int user = bars.AddUserBar(u"我的"_s);
     ASSERT_TRUE(bars.Insert(user, 0, Cmd::FileSave));
     ASSERT_TRUE(bars.Move(kStandard, 0, kStandard, 3));
-    const std::vector<int> standard = Ids(kStandard);
+    const std::vector<ToolButtonEntry> standard = Buttons(kStandard);
     window->Keys().Assign(Cmd::About, QKeySequence(u"F5"_s));
     window->Keys().Assign(Cmd::NextPage, QKeySequence(u"Ctrl+N"_s));
     window->close();
@@ -82,11 +79,11 @@ TEST_F(CustomizingAcrossVersions, TheUsersChangesStayWithoutADamagedMessage)
     }
     window = std::make_unique<MainWindow>();  // a message would fail the prompter
     EXPECT_TRUE(prompter.Done());
-    EXPECT_EQ(Ids(kStandard), standard);
-    EXPECT_EQ(Ids(user), std::vector<int>{Cmd::FileSave});
+    EXPECT_EQ(Buttons(kStandard), standard);
+    EXPECT_EQ(Buttons(user), (std::vector<ToolButtonEntry>{{Cmd::FileSave, -1}}));
     EXPECT_EQ(window->Toolbars().Bar(user)->windowTitle(), u"我的"_s);
     ASSERT_TRUE(window->Toolbars().Bar(kZoom));
-    EXPECT_EQ(Ids(kZoom), zoom);
+    EXPECT_EQ(Buttons(kZoom), zoom);
     EXPECT_EQ(KeysOf(Cmd::About), QList<QKeySequence>{QKeySequence(u"F5"_s)});
     EXPECT_EQ(KeysOf(Cmd::NextPage), QList<QKeySequence>{QKeySequence(u"Ctrl+N"_s)});
     EXPECT_TRUE(KeysOf(Cmd::FileNew).isEmpty());
