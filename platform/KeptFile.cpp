@@ -1,6 +1,7 @@
 #include "platform/KeptFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -43,15 +44,14 @@ QByteArray RecordText(const Record& r)
            QByteArray::number(qlonglong(r.stamp.modified)) + ' ' + QByteArray::number(qlonglong(r.stamp.changed)) + '\n';
 }
 
-bool ReadRecord(const QString& path, Record& r)
+bool ReadRecord(const QByteArray& record, Record& r)
 {
-    QFile file(KeptFileRecordPath(path));
-    if (!file.open(QIODevice::ReadOnly))
+    const QByteArray text = record.trimmed();
+    const qsizetype markEnd = qsizetype(std::strlen(kRecordMark));
+    // The mark whole: "...file 12" is another version's, not this one's.
+    if (!text.startsWith(kRecordMark) || text.size() == markEnd || !std::isspace(uchar(text[markEnd])))
         return false;
-    const QByteArray text = file.read(256).trimmed();
-    if (!text.startsWith(kRecordMark))
-        return false;
-    const QList<QByteArray> f = text.mid(qsizetype(std::strlen(kRecordMark))).simplified().split(' ');
+    const QList<QByteArray> f = text.mid(markEnd).simplified().split(' ');
     if (f.size() != 7)
         return false;
     bool ok[7] = {};
@@ -60,6 +60,12 @@ bool ReadRecord(const QString& path, Record& r)
     r.stamp = {f[2].toULongLong(&ok[2]), f[3].toULongLong(&ok[3]), f[4].toLongLong(&ok[4]), f[5].toLongLong(&ok[5]),
                f[6].toLongLong(&ok[6])};
     return std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; });
+}
+
+bool ReadRecord(const QString& path, Record& r)
+{
+    QFile file(KeptFileRecordPath(path));
+    return file.open(QIODevice::ReadOnly) && ReadRecord(file.read(256), r);
 }
 
 bool WriteRecord(const QString& path, const Record& r)
@@ -136,4 +142,12 @@ bool KeepFile(const QString& path, const QByteArray& data)
         return false;
     Record record{data.size(), KeptFileChecksum(data.constData(), data.size()), {}};
     return StampOf(path, record.stamp) && WriteRecord(path, record);
+}
+
+std::optional<QByteArray> RewrittenKeptFileRecord(const QByteArray& text)
+{
+    Record record;
+    if (!ReadRecord(text, record))
+        return std::nullopt;
+    return RecordText(record);
 }

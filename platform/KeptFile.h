@@ -8,6 +8,7 @@
 // So a file changed in any way after it was kept is found, and a whole file
 // costs a stat, not a read, at every start.
 #include <cstdint>
+#include <optional>
 
 #include <QByteArray>
 #include <QString>
@@ -25,3 +26,7 @@ bool KeepFile(const QString& path, const QByteArray& data);
 
 // The record's path for a kept file's path.
 QString KeptFileRecordPath(const QString& path);
+
+// A record's text read and written again: the form a sound record reads as;
+// nothing for a text that is not a record.
+std::optional<QByteArray> RewrittenKeptFileRecord(const QByteArray& text);

@@ -4,6 +4,21 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+namespace {
+
+// Whether key is one that its kept text gives back: none of its keys
+// unknown (a misspelt name reads as such a key, whose text is empty).
+bool Reads(const QKeySequence& key)
+{
+    for (int i = 0; i < key.count(); ++i)
+        if (key[i].key() == Qt::Key_unknown)
+            return false;
+    const QString text = key.toString(QKeySequence::PortableText);
+    return !key.isEmpty() && QKeySequence::fromString(text, QKeySequence::PortableText) == key;
+}
+
+}  // namespace
+
 KeyAssignments::KeyAssignments(std::map<int, Keys> defaults) : defaults_(std::move(defaults)), keys_(defaults_) {}
 
 KeyAssignments::Keys KeyAssignments::KeysOf(int id) const
@@ -56,36 +71,56 @@ QByteArray KeyAssignments::Write() const
     return QJsonDocument(form).toJson(QJsonDocument::Compact);
 }
 
-bool KeyAssignments::Read(const QByteArray& form)
+// The keys the form gives each command; nothing when it cannot be read.
+// Commands this version does not have are passed over.
+std::optional<std::map<int, KeyAssignments::Keys>> KeyAssignments::Given(const QByteArray& form) const
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(form, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return false;
-    std::map<int, Keys> keys = defaults_;
+        return std::nullopt;
+    std::map<int, Keys> given;
     const QJsonObject object = document.object();
     for (auto entry = object.begin(); entry != object.end(); ++entry) {
         bool ok = false;
         const int id = entry.key().toInt(&ok);
-        if (!ok || !keys.contains(id) || !entry.value().isArray())
-            return false;
-        Keys given;
+        if (!ok || !entry.value().isArray())
+            return std::nullopt;
+        Keys keys;
         for (const QJsonValue& text : entry.value().toArray()) {
             const QKeySequence key = QKeySequence::fromString(text.toString(), QKeySequence::PortableText);
-            if (!text.isString() || key.isEmpty())
-                return false;
-            given.append(key);
+            if (!text.isString() || !Reads(key))
+                return std::nullopt;
+            keys.append(key);
         }
-        keys[id] = given;
+        if (defaults_.contains(id))
+            given[id] = keys;
     }
-    // A key given to two commands stands for neither: the form is damaged.
-    QList<QKeySequence> all;
-    for (const auto& [id, given] : keys)
-        for (const QKeySequence& key : given) {
-            if (all.contains(key))
+    return given;
+}
+
+bool KeyAssignments::Read(const QByteArray& form)
+{
+    const std::optional<std::map<int, Keys>> given = Given(form);
+    if (!given)
+        return false;
+    // A key the form gives two commands stands for neither: not readable.
+    QList<QKeySequence> taken;
+    for (const auto& [id, keys] : *given)
+        for (const QKeySequence& key : keys) {
+            if (taken.contains(key))
                 return false;
-            all.append(key);
+            taken.append(key);
         }
+    // The user's keys win over the defaults: a command that has one of them
+    // by default (a newer default) goes without it.
+    std::map<int, Keys> keys = defaults_;
+    for (auto& [id, own] : keys) {
+        if (given->contains(id))
+            own = given->at(id);
+        else
+            own.removeIf([&taken](const QKeySequence& key) { return taken.contains(key); });
+    }
     keys_ = std::move(keys);
     return true;
 }

@@ -5,6 +5,8 @@
 #include <set>
 #include <utility>
 
+#include <QString>
+
 class MenuUsage {
 public:
     void SetBasicCommands(std::set<int> ids) { basic_ = std::move(ids); }
@@ -14,6 +16,10 @@ public:
     void NoteUsed(int id);
     const std::set<int>& UsedCommands() const { return used_; }
     void SetUsedCommands(std::set<int> ids) { used_ = std::move(ids); }
+    // The kept form of the used commands: their ids, comma-separated; and
+    // back, passing over what is not a command id.
+    QString UsedCommandsForm() const;
+    void ReadUsedCommands(const QString& form);
     // Forgets every use: the menus show the basic commands only.
     void ForgetUse() { used_.clear(); }
 

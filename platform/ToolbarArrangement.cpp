@@ -1,6 +1,8 @@
 #include "platform/ToolbarArrangement.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include <QJsonArray>
@@ -36,8 +38,11 @@ std::optional<int> IntOf(const QJsonObject& object, const QString& key)
     const QJsonValue value = object.value(key);
     if (!value.isDouble())
         return std::nullopt;
+    // Converted only within int's range: beyond it (or NaN) the conversion
+    // itself is undefined.
     const double number = value.toDouble();
-    if (number != double(int(number)))
+    if (!(number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) ||
+        number != std::trunc(number))
         return std::nullopt;
     return int(number);
 }
@@ -249,29 +254,68 @@ std::optional<std::vector<ToolbarSpec>> ToolbarArrangement::Parse(const QByteArr
     return bars;
 }
 
-bool ToolbarArrangement::Sound(const std::vector<ToolbarSpec>& bars) const
+bool ToolbarArrangement::Readable(const std::vector<ToolbarSpec>& bars) const
 {
     std::set<int> ids;
-    std::multiset<int> buttons;
-    int users = 0;
     for (const ToolbarSpec& bar : bars) {
-        for (const ToolButtonEntry& button : bar.buttons)
-            buttons.insert(button.id);
         if (!ids.insert(bar.id).second)
             return false;
-        if (bar.user) {
-            ++users;
-            if (bar.id < kFirstUserToolbar || bar.id >= kFirstUserToolbar + kMaxUserToolbars || bar.title.isEmpty())
-                return false;
-        } else if (!DefaultOf(bar.id)) {
+        if (bar.user && (bar.id < kFirstUserToolbar || bar.id >= kFirstUserToolbar + kMaxUserToolbars ||
+                         bar.title.isEmpty()))
             return false;
-        }
     }
-    for (const ToolbarSpec& bar : defaults_)
-        if (!ids.contains(bar.id))
-            return false;
-    for (const int id : single_)
-        if (buttons.count(id) > 1)
-            return false;
-    return users <= kMaxUserToolbars;
+    return true;
+}
+
+void ToolbarArrangement::Merge(std::vector<ToolbarSpec>& bars, const std::function<bool(int id)>& isKnown) const
+{
+    std::erase_if(bars, [this](const ToolbarSpec& bar) { return !bar.user && !DefaultOf(bar.id); });
+    std::set<int> placed;  // the single commands met so far
+    for (ToolbarSpec& bar : bars)
+        std::erase_if(bar.buttons, [&](const ToolButtonEntry& button) {
+            if (button.id == 0)
+                return false;
+            if (!isKnown(button.id))
+                return true;
+            return IsSingle(button.id) && !placed.insert(button.id).second;
+        });
+    AddMissingDefaults(bars);
+}
+
+// Each built-in bar the form lacks goes after the nearest one before it in
+// the defaults (first when none is there), without the single commands the
+// form has placed elsewhere.
+void ToolbarArrangement::AddMissingDefaults(std::vector<ToolbarSpec>& bars) const
+{
+    const auto find = [&bars](int id) {
+        return std::find_if(bars.begin(), bars.end(), [id](const ToolbarSpec& bar) { return bar.id == id; });
+    };
+    const auto placed = [&bars, this](int id) {
+        return IsSingle(id) && std::any_of(bars.begin(), bars.end(), [id](const ToolbarSpec& bar) {
+                   return std::any_of(bar.buttons.begin(), bar.buttons.end(),
+                                      [id](const ToolButtonEntry& button) { return button.id == id; });
+               });
+    };
+    auto after = bars.begin();
+    for (const ToolbarSpec& original : defaults_) {
+        const auto found = find(original.id);
+        if (found != bars.end()) {
+            after = found + 1;
+            continue;
+        }
+        ToolbarSpec bar = original;
+        std::erase_if(bar.buttons, [&](const ToolButtonEntry& button) { return placed(button.id); });
+        after = bars.insert(after, std::move(bar)) + 1;
+    }
+}
+
+bool ToolbarArrangement::Read(const QByteArray& form, const std::function<bool(int id)>& isKnown)
+{
+    std::optional<std::vector<ToolbarSpec>> bars = Parse(form);
+    if (!bars || !Readable(*bars))
+        return false;
+    Merge(*bars, isKnown);
+    bars_ = std::move(*bars);
+    NameBars();
+    return true;
 }

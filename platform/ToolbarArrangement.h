@@ -4,7 +4,9 @@
 // user image a button was given). The built-in bars come from their
 // defaults and can be reset to them; the user makes up to ten bars of his
 // own, with ids from kFirstUserToolbar. The whole arrangement has a text
-// form that is kept across runs; a form that is not sound reads as nothing.
+// form that is kept across runs. A form kept by an earlier version is merged
+// with today's defaults (see Read); only one that cannot be read is lost.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -69,17 +71,21 @@ public:
     // Whether command id stands on one button at most.
     bool IsSingle(int id) const;
 
-    // The kept form, and back. Read gives nothing for a form that is not
-    // sound: not the form at all, a bar id twice, a built-in bar missing or
-    // unknown, more than ten user bars, a single command twice, or a button
-    // id that isKnown refuses.
+    // The kept form, and back. Read keeps what still applies of a form that
+    // other defaults wrote: the buttons of commands that isKnown refuses are
+    // dropped, a built-in bar the form lacks comes from its default, a bar
+    // no longer built in goes, and a single command stands where it stands
+    // first. It gives nothing (and changes nothing) only for a form that
+    // cannot be read: not the form at all, a bar id twice, or a user bar
+    // with an id out of range or no title.
     QByteArray Write() const;
-    template <class Known>
-    bool Read(const QByteArray& form, Known isKnown);
+    bool Read(const QByteArray& form, const std::function<bool(int id)>& isKnown);
 
 private:
     std::optional<std::vector<ToolbarSpec>> Parse(const QByteArray& form) const;
-    bool Sound(const std::vector<ToolbarSpec>& bars) const;
+    bool Readable(const std::vector<ToolbarSpec>& bars) const;
+    void Merge(std::vector<ToolbarSpec>& bars, const std::function<bool(int id)>& isKnown) const;
+    void AddMissingDefaults(std::vector<ToolbarSpec>& bars) const;
     bool InRange(int barId, int index, bool atEndToo) const;
     void NameBars();
 
@@ -87,18 +93,3 @@ private:
     std::vector<int> single_;
     std::vector<ToolbarSpec> bars_;
 };
-
-template <class Known>
-bool ToolbarArrangement::Read(const QByteArray& form, Known isKnown)
-{
-    std::optional<std::vector<ToolbarSpec>> bars = Parse(form);
-    if (!bars || !Sound(*bars))
-        return false;
-    for (const ToolbarSpec& bar : *bars)
-        for (const ToolButtonEntry& button : bar.buttons)
-            if (button.id != 0 && !isKnown(button.id))
-                return false;
-    bars_ = std::move(*bars);
-    NameBars();
-    return true;
-}

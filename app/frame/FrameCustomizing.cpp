@@ -12,6 +12,7 @@
 
 #include "app/commands/CommandIds.h"
 #include "app/frame/CustomizeDialog.h"
+#include "app/frame/CustomizingDefaults.h"
 #include "app/frame/MainWindow.h"
 #include "app/frame/MenuResource.h"
 #include "app/frame/PersonalMenus.h"
@@ -28,33 +29,9 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-constexpr int kStandardBar = 129;
-constexpr int kZoomBar = 32860;
 const QSize kUserImageSize(16, 16);
 
 QSettings Profile() { return QSettings(u"raze"_s, g_Edition->ProgramName()); }
-
-std::vector<ToolButtonEntry> Entries(const std::vector<int>& ids)
-{
-    std::vector<ToolButtonEntry> entries;
-    for (const int id : ids)
-        if (EditionHasCommand(id))
-            entries.push_back({id, -1});
-    return entries;
-}
-
-std::vector<ToolbarSpec> DefaultBars()
-{
-    return {{kStandardBar, u"標準"_s, u"StandardToolbar"_s, false, true, Entries(StandardToolbar())},
-            {kZoomBar, u"縮放"_s, u"ZoomToolbar"_s, false, true, Entries(ZoomToolbar())}};
-}
-
-// The commands a toolbar button may carry: the menus', the looks' and the
-// keys', and the two combos.
-bool IsToolbarCommand(int id)
-{
-    return id == Cmd::PageCombo || id == Cmd::ZoomCombo || (EditionHasCommand(id) && !CommandText(id).isEmpty());
-}
 
 // The menus' commands by menu, the looks with their menu 視圖, the keys
 // without a menu last.
@@ -84,7 +61,7 @@ std::vector<CommandCategory> Categories()
 
 void MainWindow::BuildCustomizableBars()
 {
-    arrangement_ = ToolbarArrangement(DefaultBars(), {Cmd::PageCombo, Cmd::ZoomCombo});
+    arrangement_ = ToolbarArrangement(DefaultToolbars(), SingleToolbarCommands());
     QSettings profile = Profile();
     if (ReadToolbarArrangement(profile, arrangement_, IsToolbarCommand) == KeptForm::Damaged)
         TellUser(u"工具欄的佈置已損壞，已恢復默認佈置。"_s);
@@ -125,9 +102,9 @@ void MainWindow::LoadUserImages()
 
 void MainWindow::ResetBarCombos(int barId)
 {
-    if (barId == kStandardBar) {
+    if (barId == kStandardToolbar) {
         pageCombo_->setFixedWidth(80);
-    } else if (barId == kZoomBar) {
+    } else if (barId == kZoomToolbar) {
         zoomCombo_->clear();
         zoomCombo_->addItems(ZoomEntries());
         zoomCombo_->setCurrentIndex(g_ZoomIndex);
@@ -148,10 +125,7 @@ void MainWindow::PersonaliseMenus()
 
 void MainWindow::BuildKeys()
 {
-    std::map<int, KeyAssignments::Keys> defaults;
-    for (const auto& [id, action] : keyActions_)
-        defaults[id] = action->shortcuts();
-    keys_ = KeyAssignments(std::move(defaults));
+    keys_ = KeyAssignments(DefaultKeys());
     QSettings profile = Profile();
     const KeptForm kept = ReadKeyAssignments(profile, keys_);
     if (kept == KeptForm::Damaged)

@@ -17,13 +17,30 @@ const QString kAfterDelay = u"Customization/FullMenusAfterDelay"_s;
 const QString kToolbars = u"Customization/Toolbars"_s;
 const QString kKeys = u"Customization/Keys"_s;
 
+// A value as the profile keeps it. Written, a value with a comma is quoted;
+// edited by hand without its quotes it reads as a list split at its commas
+// (of strings, or of variants when a part begins with '@', as a form's
+// "@ByteArray(" does, its ")" left on the last part):
+// the parts are joined again.
+QVariant KeptValue(const QSettings& profile, const QString& key)
+{
+    const QVariant value = profile.value(key);
+    if (value.typeId() != QMetaType::QStringList && value.typeId() != QMetaType::QVariantList)
+        return value;
+    const QString joined = value.toStringList().join(u',');
+    const QString bytes = u"@ByteArray("_s;
+    if (joined.startsWith(bytes) && joined.endsWith(u')'))
+        return joined.mid(bytes.size(), joined.size() - bytes.size() - 1).toLatin1();
+    return joined;
+}
+
 // A kept form read by read; a damaged one is forgotten.
 template <class Read>
 KeptForm ReadForm(QSettings& profile, const QString& key, Read read)
 {
     if (!profile.contains(key))
         return KeptForm::None;
-    if (read(profile.value(key).toByteArray()))
+    if (read(KeptValue(profile, key).toByteArray()))
         return KeptForm::Taken;
     profile.remove(key);
     return KeptForm::Damaged;
@@ -33,24 +50,14 @@ KeptForm ReadForm(QSettings& profile, const QString& key, Read read)
 
 void ReadMenuUsage(QSettings& profile, MenuUsage& usage)
 {
-    std::set<int> used;
-    for (const QString& text : profile.value(kUsedCommands).toString().split(u',', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int id = text.toInt(&ok);
-        if (ok && id > 0)
-            used.insert(id);
-    }
-    usage.SetUsedCommands(std::move(used));
+    usage.ReadUsedCommands(KeptValue(profile, kUsedCommands).toString());
     usage.alwaysFull = profile.value(kAlwaysFull, false).toBool();
     usage.fullAfterDelay = profile.value(kAfterDelay, true).toBool();
 }
 
 void WriteMenuUsage(QSettings& profile, const MenuUsage& usage)
 {
-    QStringList used;
-    for (const int id : usage.UsedCommands())
-        used << QString::number(id);
-    profile.setValue(kUsedCommands, used.join(u','));
+    profile.setValue(kUsedCommands, usage.UsedCommandsForm());
     profile.setValue(kAlwaysFull, usage.alwaysFull);
     profile.setValue(kAfterDelay, usage.fullAfterDelay);
 }

@@ -85,26 +85,22 @@ TEST(ToolbarArrangement, KeptFormRoundTrips)
     EXPECT_EQ(read.Write(), bars.Write());
 }
 
-// Each unsound form is refused whole and the bars stay as they were.
-TEST(ToolbarArrangement, UnsoundFormsReadAsNothing)
+// A form that cannot be read is refused whole and the bars stay as they
+// were.
+TEST(ToolbarArrangement, UnreadableFormsReadAsNothing)
 {
     const char* bar2 = R"({"id":2,"title":"二","user":false,"visible":true,"buttons":[]})";
     const auto form = [&](const char* bar1) { return QByteArray("[") + bar1 + "," + bar2 + "]"; };
     const char* forms[] = {
         "not json",
         "{}",
-        "[]",  // the built-in bars missing
-        bar2,
-        R"([{"id":2,"title":"二","user":false,"visible":true,"buttons":[]}])",
-        R"({"id":1,"title":"一","user":false,"visible":true,"buttons":[{"id":5}]})",  // 5 unknown
-        R"({"id":1,"title":"一","user":false,"visible":true,"buttons":[{"id":99},{"id":99}]})",
         R"({"id":1,"title":"一","user":false,"visible":true,"buttons":[{"id":"10"}]})",
         R"({"id":1,"title":"一","user":false,"visible":true,"buttons":[{"id":10,"image":-2}]})",
         R"({"id":1,"title":"一","user":false,"visible":true,"buttons":[{"id":10.5}]})",
         R"({"id":1,"title":"一","user":false,"visible":"yes","buttons":[]})",
-        R"({"id":3,"title":"三","user":false,"visible":true,"buttons":[]})",
         R"({"id":2,"title":"二","user":false,"visible":true,"buttons":[]})",  // bar 2 twice
         R"({"id":5,"title":"我","user":true,"visible":true,"buttons":[]})",  // a user id out of range
+        R"({"id":59432,"title":"","user":true,"visible":true,"buttons":[]})",  // a user bar without a title
     };
     for (const char* bar1 : forms) {
         ToolbarArrangement bars = Sample();
@@ -112,6 +108,42 @@ TEST(ToolbarArrangement, UnsoundFormsReadAsNothing)
         EXPECT_FALSE(bars.Read(text, [](int id) { return id != 5; })) << bar1;
         EXPECT_EQ(bars.Bars(), Sample().Bars()) << bar1;
     }
+}
+
+// A form that other defaults wrote keeps what still applies: unknown
+// commands and bars go, missing built-in bars come from their defaults, a
+// single command stays where it stands first.
+TEST(ToolbarArrangement, FormsOfOtherDefaultsAreMerged)
+{
+    const char* bar1 = R"([{"id":1,"title":"一","user":false,"visible":false,"buttons":[{"id":11},{"id":10}]}])";
+    const char* bar2 = R"([{"id":2,"title":"二","user":false,"visible":true,"buttons":[{"id":21}]}])";
+    const struct {
+        const char* form;
+        std::vector<int> one, two;
+    } cases[] = {
+        {"[]", {10, 0, 11, 99}, {20, 21}},
+        {bar2, {10, 0, 11, 99}, {21}},
+        {bar1, {11, 10}, {20, 21}},
+        {R"([{"id":1,"title":"一","user":false,"visible":true,"buttons":[{"id":5},{"id":10}]}])", {10}, {20, 21}},
+        {R"([{"id":1,"title":"一","user":false,"visible":true,"buttons":[{"id":99},{"id":0},{"id":99}]}])",
+         {99, 0},
+         {20, 21}},
+        {R"([{"id":3,"title":"三","user":false,"visible":true,"buttons":[{"id":10}]}])", {10, 0, 11, 99}, {20, 21}},
+        // The combo the user put on bar 2 stays there: bar 1 comes without it.
+        {R"([{"id":2,"title":"二","user":false,"visible":true,"buttons":[{"id":99}]}])", {10, 0, 11}, {99}},
+    };
+    for (const auto& c : cases) {
+        ToolbarArrangement bars = Sample();
+        ASSERT_TRUE(bars.Read(c.form, [](int id) { return id != 5; })) << c.form;
+        ASSERT_EQ(bars.Bars().size(), 2u) << c.form;
+        EXPECT_EQ(bars.Bars()[0].id, 1) << c.form;  // in the defaults' order
+        EXPECT_EQ(Ids(bars, 1), c.one) << c.form;
+        EXPECT_EQ(Ids(bars, 2), c.two) << c.form;
+        EXPECT_EQ(bars.Find(1)->name, u"One"_s) << c.form;
+    }
+    ToolbarArrangement bars = Sample();
+    ASSERT_TRUE(bars.Read(bar1, [](int) { return true; }));
+    EXPECT_FALSE(bars.Find(1)->visible);
 }
 
 TEST(KeyAssignments, AKeyStandsForOneCommand)
@@ -132,10 +164,36 @@ TEST(KeyAssignments, AKeyStandsForOneCommand)
     read.ResetAll();
     EXPECT_TRUE(read.Changed().empty());
 
-    for (const char* form : {"[]", R"({"7":["Ctrl+A"]})", R"({"2":["Ctrl+S"]})", R"({"2":[""]})", "x"}) {
+    for (const char* form : {"[]", R"({"2":["Ctrl+S"],"1":["Ctrl+S"]})", R"({"2":[""]})", R"({"2":"F5"})",
+                             R"({"x":["F5"]})", "x"}) {
         KeyAssignments damaged({{1, {QKeySequence(u"Ctrl+S"_s)}}, {2, {}}});
         EXPECT_FALSE(damaged.Read(form)) << form;
         EXPECT_EQ(damaged.KeysOf(1), KeyAssignments::Keys{QKeySequence(u"Ctrl+S"_s)}) << form;
+    }
+}
+
+// A form that other defaults wrote: a command this version lacks is passed
+// over, and a key the form gives one command is taken from the command
+// that has it by default.
+TEST(KeyAssignments, FormsOfOtherDefaultsAreMerged)
+{
+    const QKeySequence save(u"Ctrl+S"_s), f6(u"F6"_s), ctrlA(u"Ctrl+A"_s);
+    const struct {
+        const char* form;
+        KeyAssignments::Keys one, two, three;
+    } cases[] = {
+        {R"({"7":["Ctrl+A"]})", {save}, {}, {f6}},
+        {R"({"2":["Ctrl+S"]})", {}, {save}, {f6}},
+        {R"({"2":["Ctrl+S","F6"],"7":["Ctrl+A"]})", {}, {save, f6}, {}},
+        {R"({"1":["Ctrl+A"],"2":["Ctrl+S"]})", {ctrlA}, {save}, {f6}},
+    };
+    for (const auto& c : cases) {
+        KeyAssignments keys({{1, {save}}, {2, {}}, {3, {f6}}});
+        ASSERT_TRUE(keys.Read(c.form)) << c.form;
+        EXPECT_EQ(keys.KeysOf(1), c.one) << c.form;
+        EXPECT_EQ(keys.KeysOf(2), c.two) << c.form;
+        EXPECT_EQ(keys.KeysOf(3), c.three) << c.form;
+        EXPECT_EQ(keys.KeysOf(7), KeyAssignments::Keys{}) << c.form;
     }
 }
 

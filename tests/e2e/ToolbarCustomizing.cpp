@@ -298,7 +298,8 @@ TEST_F(ToolbarCustomizing, ADamagedArrangementOrKeyTableGivesTheDefaultsToldOnce
     window.reset();
     QSettings profile(u"raze"_s, g_Edition->ProgramName());
     profile.setValue(u"Customization/Toolbars"_s, QByteArray("[{\"id\":129"));
-    profile.setValue(u"Customization/Keys"_s, QByteArray(R"({"57603":["Ctrl+N"]})"));  // Ctrl+N twice
+    // Ctrl+N given to two commands
+    profile.setValue(u"Customization/Keys"_s, QByteArray(R"({"57603":["Ctrl+N"],"57600":["Ctrl+N"]})"));
     profile.sync();
     prompter.ExpectTell(u"鍵盤的設置已損壞，已恢復默認按鍵。"_s);
     prompter.ExpectTell(u"工具欄的佈置已損壞，已恢復默認佈置。"_s);
