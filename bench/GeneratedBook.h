@@ -45,17 +45,20 @@ inline void FillVolume(int32_t pages, const QString& name, uint32_t& seed)
     }
 }
 
+// Fills g_PageTable with a volume of pages pages under name.
+using VolumeFiller = void (*)(int32_t pages, const QString& name, uint32_t& seed);
+
 // A book folder of volumes of the given page count, with its typeset file.
 class GeneratedBook {
 public:
-    GeneratedBook(const QString& name, int32_t volumes, int32_t pages = kPagesPerVolume)
+    GeneratedBook(const QString& name, int32_t volumes, int32_t pages = kPagesPerVolume, VolumeFiller fill = FillVolume)
     {
         QDir(dir_.path()).mkdir(name);
         folder = dir_.filePath(name);
         uint32_t seed = 100;
         const QString ext = g_Edition->Extension(FileKind::VolumeData);
         for (int32_t v = 0; v < volumes; ++v) {
-            FillVolume(pages, QStringLiteral("卷%1").arg(v + 1), seed);
+            fill(pages, QStringLiteral("卷%1").arg(v + 1), seed);
             WriteVolumeDataFile(folder + QStringLiteral("/v%1.").arg(v, 4, 10, QChar(u'0')) + ext);
         }
         g_PageTable = TPageTable();
