@@ -20,38 +20,18 @@ void Link(DirectoryRow& row)
     }
 }
 
-// Every level of titles made at once, owning copies of the titles: a
-// book's volume can be replaced under the tree.
-void AddAllTitles(DirectoryRow& row, const TBookmarkTree& titles, int32_t base)
-{
-    row.children.reserve(size_t(titles.Size()));
-    for (const TBookmarkNode& node : titles) {
-        DirectoryRow& child = row.children.emplace_back();
-        child.text = node.title;
-        child.data = TitleData(node, base);
-        AddAllTitles(child, node.children, base);
-    }
-    Link(row);
-}
-
 }  // namespace
 
-DirectoryRow DirectoryRow::WithTitles(QString text, int32_t data, const TBookmarkTree* titles, int32_t base)
+void DirectoryRow::AddTitles(const TBookmarkTree& titles, int32_t base)
 {
-    DirectoryRow row;
-    row.text = std::move(text);
-    row.data = data;
-    row.titles = titles && titles->Size() > 0 ? titles : nullptr;
-    row.titleBase = base;
-    row.made = row.titles == nullptr;
-    return row;
-}
-
-bool DirectoryRow::HasChildren() const
-{
-    if (made)
-        return !children.empty();
-    return volume ? hasTitles : titles != nullptr;
+    children.reserve(children.size() + size_t(titles.Size()));
+    for (const TBookmarkNode& node : titles) {
+        DirectoryRow& child = children.emplace_back();
+        child.text = node.title;
+        child.data = TitleData(node, base);
+        child.AddTitles(node.children, base);
+    }
+    Link(*this);
 }
 
 DirectoryModel::DirectoryModel(QObject* parent) : QAbstractItemModel(parent) {}
@@ -78,18 +58,8 @@ void DirectoryModel::Make(DirectoryRow& row) const
     if (row.made)
         return;
     row.made = true;
-    if (row.volume) {
-        if (const TBookmarkTree* titles = volumeTitles_ ? volumeTitles_(row) : nullptr)
-            AddAllTitles(row, *titles, row.titleBase);
-        return;
-    }
-    // One level: the rows below each title wait for their own turn.
-    row.children.reserve(size_t(row.titles->Size()));
-    for (const TBookmarkNode& node : *row.titles)
-        row.children.push_back(DirectoryRow::WithTitles(node.title, TitleData(node, row.titleBase), &node.children,
-                                                        row.titleBase));
-    row.titles = nullptr;
-    Link(row);
+    if (const TBookmarkTree* titles = volumeTitles_ ? volumeTitles_(row) : nullptr)
+        row.AddTitles(*titles, row.data);
 }
 
 DirectoryRow* DirectoryModel::RowOf(const QModelIndex& index)

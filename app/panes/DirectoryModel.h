@@ -1,10 +1,10 @@
 #pragma once
-// The rows of the 目錄 pane's tree, made as the view asks for them. A text's
-// contents can hold hundreds of thousands of titles: each level of titles
-// becomes rows only when the view first looks below its parent, and a row
-// is a few words, not a widget item. A volume of a book makes the rows of
-// all its titles at once, the first time it is looked into, from the book
-// as it is then.
+// The rows of the 目錄 pane's tree. A text's contents can hold hundreds of
+// thousands of titles: a row is a few words holding its title (shared with
+// the title table, not copied) and page, not a widget item, and the view
+// makes nothing of a row it does not show. A volume of a book makes the
+// rows of its titles the first time it is looked into, from the book as it
+// is then.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -16,25 +16,23 @@
 
 struct DirectoryRow {
     QString text;
+    DirectoryRow* parent = nullptr;
+    std::vector<DirectoryRow> children;
     int32_t data = 0;  // the item's data: a page, a volume and page, a book index
-    bool bold = false;
+    int32_t row = 0;
     // -1: no check box; else the Qt::CheckState shown
     int8_t check = -1;
+    bool bold = false;
     // A volume of a book: its titles come from the book (DirectoryModel::VolumeTitles).
     bool volume = false;
     bool hasTitles = false;  // a volume's, before its rows are made
-    bool made = true;        // children made (false while titles wait)
+    bool made = true;        // children made (false while a volume's titles wait)
     bool unfolded = false;   // a volume whose levels of titles were opened
-    // Titles whose rows are not made yet, with what their pages add to.
-    const TBookmarkTree* titles = nullptr;
-    int32_t titleBase = 0;
-    DirectoryRow* parent = nullptr;
-    int32_t row = 0;
-    std::vector<DirectoryRow> children;
 
-    // A row whose titles come when it is first looked into.
-    static DirectoryRow WithTitles(QString text, int32_t data, const TBookmarkTree* titles, int32_t base);
-    bool HasChildren() const;
+    bool HasChildren() const { return made ? !children.empty() : hasTitles; }
+    // A row below this one for each title, at every level; a title's page
+    // added to base is its row's data.
+    void AddTitles(const TBookmarkTree& titles, int32_t base);
 };
 
 class DirectoryModel : public QAbstractItemModel {

@@ -75,7 +75,6 @@ DirectoryRow VolumeRow(const TFile& volume)
     DirectoryRow row;
     row.text = GetFileTitlePart(volume.name);
     row.data = VolumeData(volume.index);
-    row.titleBase = row.data;
     row.volume = true;
     row.hasTitles = volume.contents.Size() > 0;
     row.made = !row.hasTitles;
@@ -207,9 +206,10 @@ void CMViewTree::FillContents(const QString& rootText, const TBookmarkTree& cont
 {
     Arranging arranging(arranging_);
     markedVolume_ = QPersistentModelIndex();
-    std::vector<DirectoryRow> tops;
-    tops.push_back(DirectoryRow::WithTitles(rootText, 0, &contents, 0));
-    tops.back().bold = true;
+    std::vector<DirectoryRow> tops(1);
+    tops[0].text = rootText;
+    tops[0].bold = true;
+    tops[0].AddTitles(contents, 0);
     model_.Reset(std::move(tops));
     // Opens and places every row in one pass, now: a long text's contents
     // would otherwise be laid out after its first page shows.
@@ -376,9 +376,6 @@ CMFileView::CMFileView(QWidget* parent) : QWidget(parent)
 
 void CMFileView::SetContentsTree(const QString& textName, int32_t shownPages)
 {
-    // The tree reads the contents it shows: it lets go before they change.
-    tree_->Clear();
-    CopyBookmarkTree(contents_, g_VolumeContents);
     shownPages_ = shownPages;
-    tree_->FillContents(textName, contents_);
+    tree_->FillContents(textName, g_VolumeContents);
 }

@@ -38,8 +38,8 @@ public:
 
     // No items: what the tree showed is about to change.
     void Clear();
-    // The contents under a bold root item named rootText; the tree reads
-    // them until the next fill or Clear.
+    // The contents under a bold root item named rootText; the rows keep
+    // what they show.
     void FillContents(const QString& rootText, const TBookmarkTree& contents);
     // The open books, their folders (or 4-in-1 groups) and volumes.
     void FillBookTree();
@@ -89,8 +89,8 @@ public:
     void SetContentsTree(const QString& textName, int32_t shownPages);
 
 private:
+    // The tree's rows are the pane's own copy of the contents.
     CMViewTree* tree_ = nullptr;
-    TBookmarkTree contents_;
     int32_t shownPages_ = 0;
 };
 
