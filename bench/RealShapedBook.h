@@ -14,19 +14,11 @@ inline void FillRealShapedVolume(int32_t pages, const QString& name, uint32_t& s
 {
     seed = seed * 1103515245u + 12345u;
     RealShapedCharacters draw(seed);
-    g_TextName = name;
-    g_PageTable = TPageTable();
-    for (int32_t p = 0; p < pages; ++p) {
-        TPageRec* page = AppendPageRecord(g_PageTable);
-        page->styleName = kDefaultStyleName;
-        if (p == 0)
-            page->lines.push_back({QStringLiteral("<JM") + name + u'>', 0});
-        for (int32_t c = 0; c < kColumns; ++c) {
-            QString text;
-            if (draw.Draw(5) == 0)
-                text = (draw.Draw(6) == 0 ? QStringLiteral("<BT1-") : QStringLiteral("<BT2-")) + draw.TitleText() + u'>';
-            draw.AppendRun(text, kCellsPerColumn, false);
-            page->lines.push_back({text + QStringLiteral("<-P>"), 0});
-        }
-    }
+    FillPages(pages, name, [&draw](int32_t, int32_t) {
+        QString text;
+        if (draw.Draw(5) == 0)
+            text = (draw.Draw(6) == 0 ? QStringLiteral("<BT1-") : QStringLiteral("<BT2-")) + draw.TitleText() + u'>';
+        draw.AppendRun(text, kCellsPerColumn, false);
+        return text;
+    });
 }
