@@ -3,18 +3,22 @@
 // (文件/打開排版文件) to its first painted page with the directory tree,
 // with its index and with the index rebuilt from every volume; switching
 // between its volumes with 下一冊 and 上一冊; then switching between the two
-// volumes of 1,000 pages of another book. Each volume switch reads the
-// volume-data file, rebuilds the contents and sections and paints the first
-// page.
+// volumes of 1,000 pages of another book in each edition, real-shaped (real characters by
+// their frequency, about 2,000 titles a volume in chapters and sections).
+// Each volume switch reads the volume-data file, rebuilds the contents and
+// sections, marks the volume's current title in the directory tree and
+// paints the first page.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 
 #include "app/commands/CommandIds.h"
+#include "bench/BenchEditions.h"
 #include "bench/BookWindow.h"
 #include "bench/BuildDisk.h"
 #include "bench/GeneratedBook.h"
 #include "bench/QtBenchMain.h"
+#include "bench/RealShapedBook.h"
 #include "typeset/book/Book.h"
 
 namespace {
@@ -22,12 +26,6 @@ namespace {
 const GeneratedBook& LargeBook()
 {
     static const GeneratedBook book(QStringLiteral("九百冊"), 900);
-    return book;
-}
-
-const GeneratedBook& LongVolumes()
-{
-    static const GeneratedBook book(QStringLiteral("千頁"), 2, 1000);
     return book;
 }
 
@@ -65,11 +63,23 @@ void SwitchVolume(benchmark::State& state, const GeneratedBook& book)
         forward = !forward;
     }
     state.SetLabel(std::to_string(g_PageTable.pages.Size()) + " pages a volume");
+    state.counters["titles"] = double(g_BookmarkList.size());
 }
 void SwitchSmallVolume(benchmark::State& state) { SwitchVolume(state, LargeBook()); }
-void SwitchThousandPageVolume(benchmark::State& state) { SwitchVolume(state, LongVolumes()); }
+// In each edition (the argument, as BenchEditions.h numbers them).
+void SwitchThousandPageVolume(benchmark::State& state)
+{
+    const Edition* previous = InstallEdition(kEditions[state.range(0)]);
+    {
+        const GeneratedBook book(QStringLiteral("千頁"), 2, 1000, FillRealShapedVolume);
+        SwitchVolume(state, book);
+    }
+    InstallEdition(previous);
+}
 BENCHMARK(SwitchSmallVolume)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(SwitchThousandPageVolume)
+    ->ArgName("edition")
+    ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)

@@ -25,7 +25,10 @@ inline constexpr int32_t kPagesPerVolume = 25;
 inline constexpr int32_t kColumnsPerTitle = 5;
 inline const QString kPool = QStringLiteral("之天地玄黃宇宙洪荒日月盈昃辰宿列張寒來暑往");
 
-inline void FillVolume(int32_t pages, const QString& name, uint32_t& seed)
+// g_PageTable as a volume of pages pages of kColumns columns, the volume
+// name on the first; column(page, column) gives a column's text.
+template <typename Column>
+void FillPages(int32_t pages, const QString& name, Column column)
 {
     g_TextName = name;
     g_PageTable = TPageTable();
@@ -34,28 +37,37 @@ inline void FillVolume(int32_t pages, const QString& name, uint32_t& seed)
         page->styleName = kDefaultStyleName;
         if (p == 0)
             page->lines.push_back({QStringLiteral("<JM") + name + u'>', 0});
-        for (int32_t c = 0; c < kColumns; ++c) {
-            QString text = c % kColumnsPerTitle == 0 ? QStringLiteral("<BT1-第%1之%2>").arg(p).arg(c) : QString();
-            for (int32_t i = 0; i < kCellsPerColumn; ++i) {
-                seed = seed * 1103515245u + 12345u;
-                text += kPool[qsizetype((seed >> 16) % uint32_t(kPool.size()))];
-            }
-            page->lines.push_back({text + QStringLiteral("<-P>"), 0});
-        }
+        for (int32_t c = 0; c < kColumns; ++c)
+            page->lines.push_back({column(p, c) + QStringLiteral("<-P>"), 0});
     }
 }
+
+inline void FillVolume(int32_t pages, const QString& name, uint32_t& seed)
+{
+    FillPages(pages, name, [&seed](int32_t p, int32_t c) {
+        QString text = c % kColumnsPerTitle == 0 ? QStringLiteral("<BT1-第%1之%2>").arg(p).arg(c) : QString();
+        for (int32_t i = 0; i < kCellsPerColumn; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            text += kPool[qsizetype((seed >> 16) % uint32_t(kPool.size()))];
+        }
+        return text;
+    });
+}
+
+// Fills g_PageTable with a volume of pages pages under name.
+using VolumeFiller = void (*)(int32_t pages, const QString& name, uint32_t& seed);
 
 // A book folder of volumes of the given page count, with its typeset file.
 class GeneratedBook {
 public:
-    GeneratedBook(const QString& name, int32_t volumes, int32_t pages = kPagesPerVolume)
+    GeneratedBook(const QString& name, int32_t volumes, int32_t pages = kPagesPerVolume, VolumeFiller fill = FillVolume)
     {
         QDir(dir_.path()).mkdir(name);
         folder = dir_.filePath(name);
         uint32_t seed = 100;
         const QString ext = g_Edition->Extension(FileKind::VolumeData);
         for (int32_t v = 0; v < volumes; ++v) {
-            FillVolume(pages, QStringLiteral("卷%1").arg(v + 1), seed);
+            fill(pages, QStringLiteral("卷%1").arg(v + 1), seed);
             WriteVolumeDataFile(folder + QStringLiteral("/v%1.").arg(v, 4, 10, QChar(u'0')) + ext);
         }
         g_PageTable = TPageTable();

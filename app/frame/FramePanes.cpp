@@ -76,7 +76,7 @@ bool MainWindow::PrepareTextPane(const std::vector<QString>& lines,
 
 void MainWindow::ApplyTextPaneEdits() { textView_->ApplyEdits(); }
 
-void MainWindow::EmptyDirectoryTree() { fileView_->Tree().clear(); }
+void MainWindow::EmptyDirectoryTree() { fileView_->Tree().Clear(); }
 
 void MainWindow::FillBookTree() { fileView_->Tree().FillBookTree(); }
 

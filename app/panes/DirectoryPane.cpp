@@ -1,7 +1,6 @@
 #include "app/panes/DirectoryPane.h"
 
-#include <algorithm>
-
+#include <QItemSelectionModel>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -20,53 +19,106 @@ constexpr int32_t kPageMask = 0xFFFF;
 
 int32_t VolumeData(int32_t volume) { return (volume + 1) << kVolumeShift; }
 
-// Blocks the selection signal while the tree is rebuilt, so that filling
-// never navigates.
-class FillingTree {
+// Sets a flag for a scope.
+class Arranging {
 public:
-    explicit FillingTree(QTreeWidget& tree) : tree_(tree), blocked_(tree.blockSignals(true)) { tree_.clear(); }
-    ~FillingTree() { tree_.blockSignals(blocked_); }
+    explicit Arranging(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~Arranging() { flag_ = was_; }
+    Arranging(const Arranging&) = delete;
+    Arranging& operator=(const Arranging&) = delete;
 
 private:
-    QTreeWidget& tree_;
-    bool blocked_;
+    bool& flag_;
+    bool was_;
 };
 
-// A volume item's titles, depth-first, each before those below it: the
-// order of the flat title list.
-QTreeWidgetItem* NthTitle(QTreeWidgetItem* parent, int32_t& n)
+// A volume's titles, depth-first, each before those below it: the order of
+// the flat title list.
+const DirectoryRow* NthTitle(const DirectoryModel& model, DirectoryRow& parent, int32_t& n)
 {
-    for (int i = 0; i < parent->childCount(); ++i) {
-        QTreeWidgetItem* child = parent->child(i);
+    model.Make(parent);
+    for (DirectoryRow& child : parent.children) {
         if (n-- == 0)
-            return child;
-        if (QTreeWidgetItem* found = NthTitle(child, n))
+            return &child;
+        if (const DirectoryRow* found = NthTitle(model, child, n))
             return found;
     }
     return nullptr;
 }
 
-// The item of the volume with this data among the folders (or groups)
-// under parent; titles are not looked into.
-QTreeWidgetItem* FindVolumeItem(QTreeWidgetItem* parent, int32_t data)
+// The row of the volume with this data among the folders (or groups) under
+// parent; titles are not looked into.
+const DirectoryRow* FindVolumeRow(const DirectoryRow& parent, int32_t data)
 {
-    for (int i = 0; i < parent->childCount(); ++i) {
-        QTreeWidgetItem* child = parent->child(i);
-        const int32_t d = CMViewTree::DataOf(child);
-        if (d == data)
-            return child;
-        if (d <= kPageMask)
-            if (QTreeWidgetItem* found = FindVolumeItem(child, data))
+    for (const DirectoryRow& child : parent.children) {
+        if (child.volume && child.data == data)
+            return &child;
+        if (!child.volume)
+            if (const DirectoryRow* found = FindVolumeRow(child, data))
                 return found;
     }
     return nullptr;
 }
 
-void MakeBold(QTreeWidgetItem* item)
+const DirectoryRow& TopOf(const DirectoryRow& row)
 {
-    QFont font = item->font(0);
-    font.setBold(true);
-    item->setFont(0, font);
+    const DirectoryRow* top = &row;
+    while (top->parent && top->parent->parent)
+        top = top->parent;
+    return *top;
+}
+
+DirectoryRow VolumeRow(const TFile& volume)
+{
+    // A book holds tens of thousands of titles: a volume's come when it is
+    // first looked into, so that the book shows at once.
+    DirectoryRow row;
+    row.text = GetFileTitlePart(volume.name);
+    row.data = VolumeData(volume.index);
+    row.volume = true;
+    row.hasTitles = volume.contents.Size() > 0;
+    row.made = !row.hasTitles;
+    return row;
+}
+
+void AddFolderContent(DirectoryRow& parent, const ElementBase& folder)
+{
+    for (const TChildLink& link : folder.children) {
+        if (!link.node)
+            continue;
+        if (link.node->kind == kVolumeNode) {
+            parent.children.push_back(VolumeRow(static_cast<const TFile&>(*link.node)));
+        } else {
+            DirectoryRow& row = parent.children.emplace_back();
+            row.text = link.node->name;
+            AddFolderContent(row, *link.node);
+        }
+    }
+}
+
+DirectoryRow BookRow(const TBook& book, int32_t index)
+{
+    DirectoryRow top;
+    top.text = GetBookRootName(book);
+    top.bold = true;
+    if (g_FourInOneMode) {
+        int32_t first = 0;
+        for (size_t g = 0; g < g_4in1Data.groupEnds.size(); ++g) {
+            DirectoryRow& group = top.children.emplace_back();
+            group.text = QStringLiteral("第%1册").arg(g + 1);
+            const int32_t last = std::min(g_4in1Data.groupEnds[g], book.volumes.Size() - 1);
+            for (int32_t v = first; v <= last; ++v)
+                group.children.push_back(VolumeRow(book.volumes[v]));
+            first = g_4in1Data.groupEnds[g] + 1;
+        }
+    } else {
+        top.data = index;
+        if (book.folders.Size() > 0) {
+            top.check = int8_t(book.folders.First()->ticked ? Qt::Checked : Qt::Unchecked);
+            AddFolderContent(top, *book.folders.First());
+        }
+    }
+    return top;
 }
 
 }  // namespace
@@ -76,183 +128,173 @@ QString GetBookRootName(const TBook& book)
     return book.folders.Size() > 0 ? book.folders.First()->name : QString();
 }
 
-CMViewTree::CMViewTree(QWidget* parent) : QTreeWidget(parent)
+CMViewTree::CMViewTree(QWidget* parent) : QTreeView(parent)
 {
     setObjectName(QStringLiteral("CMViewTree"));
     setHeaderHidden(true);
     setRootIsDecorated(true);
-    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
-        // What the user opens in the volume the marking filled is theirs:
-        // showing another volume no longer takes it back.
-        if (InMarkedVolume(item))
-            markedVolume_ = QPersistentModelIndex();
-        FillVolumeTitles(item);
-    });
+    // Every row one line high: the view places a row without measuring
+    // those above it.
+    setUniformRowHeights(true);
+    model_.SetVolumeTitles([this](const DirectoryRow& volume) { return VolumeTitles(volume); });
+    setModel(&model_);
+    connect(this, &QTreeView::expanded, this, &CMViewTree::Opened);
     // Navigation can rebuild this very tree: run it after the signal returns.
-    connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (!item)
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (arranging_ || !current.isValid())
             return;
-        QTimer::singleShot(0, this, [this, item = QPersistentModelIndex(indexFromItem(item))] {
+        QTimer::singleShot(0, this, [this, item = QPersistentModelIndex(current)] {
             if (item.isValid())
-                GoToItem(itemFromIndex(item));
+                GoToItem(item);
         });
     });
 }
 
-int32_t CMViewTree::DataOf(const QTreeWidgetItem* item)
+int32_t CMViewTree::DataOf(const QModelIndex& index) { return index.data(DirectoryModel::kDataRole).toInt(); }
+
+const TBookmarkTree* CMViewTree::VolumeTitles(const DirectoryRow& volume) const
 {
-    return item->data(0, Qt::UserRole).toInt();
+    if (!books_)
+        return nullptr;
+    const TBook* book = books_->GetAtOrNull(TopOf(volume).row);
+    const TFile* file = book ? book->volumes.GetAtOrNull((volume.data >> kVolumeShift) - 1) : nullptr;
+    return file ? &file->contents : nullptr;
 }
 
-QTreeWidgetItem* CMViewTree::AddItem(QTreeWidgetItem* parent, const QString& text, int32_t data)
+void CMViewTree::Clear()
 {
-    auto* item = parent ? new QTreeWidgetItem(parent, {text}) : new QTreeWidgetItem(this, {text});
-    item->setData(0, Qt::UserRole, data);
-    return item;
+    Arranging arranging(arranging_);
+    markedVolume_ = QPersistentModelIndex();
+    model_.Reset({});
 }
 
-void CMViewTree::AddNodes(QTreeWidgetItem* parent, const TBookmarkTree& nodes, int32_t base)
+void CMViewTree::OpenAllBelow(const QModelIndex& index)
 {
-    for (const TBookmarkNode& node : nodes) {
-        // The item's data holds the page in its low 16 bits: a page past them
-        // cannot be named, and must not carry into the volume's bits.
-        QTreeWidgetItem* item = AddItem(parent, node.title, base + std::clamp(node.page, 0, 0xFFFF));
-        AddNodes(item, node.children, base);
+    Arranging arranging(arranging_);
+    // One layout when the view next needs it, not one per level opened.
+    scheduleDelayedItemsLayout();
+    std::vector<const DirectoryRow*> rows{DirectoryModel::RowOf(index)};
+    expand(index);
+    while (!rows.empty()) {
+        const DirectoryRow* row = rows.back();
+        rows.pop_back();
+        model_.Make(*const_cast<DirectoryRow*>(row));
+        for (const DirectoryRow& child : row->children)
+            if (child.HasChildren()) {
+                expand(model_.IndexOf(child));
+                rows.push_back(&child);
+            }
     }
-    parent->setExpanded(true);
+}
+
+void CMViewTree::Opened(const QModelIndex& index)
+{
+    if (arranging_)
+        return;
+    // What the user opens in the volume the marking opened is theirs:
+    // showing another volume no longer closes it.
+    if (InMarkedVolume(index))
+        markedVolume_ = QPersistentModelIndex();
+    DirectoryRow* row = DirectoryModel::RowOf(index);
+    if (row && row->volume && !row->unfolded) {
+        row->unfolded = true;
+        OpenAllBelow(index);
+    }
 }
 
 void CMViewTree::FillContents(const QString& rootText, const TBookmarkTree& contents)
 {
-    FillingTree filling(*this);
-    QTreeWidgetItem* root = AddItem(nullptr, rootText, 0);
-    MakeBold(root);
-    AddNodes(root, contents, 0);
+    Arranging arranging(arranging_);
+    markedVolume_ = QPersistentModelIndex();
+    std::vector<DirectoryRow> tops(1);
+    tops[0].text = rootText;
+    tops[0].bold = true;
+    tops[0].AddTitles(contents, 0);
+    model_.Reset(std::move(tops));
+    // Opens and places every row in one pass, now: a long text's contents
+    // would otherwise be laid out after its first page shows.
+    expandAll();
 }
 
-void CMViewTree::AddVolume(QTreeWidgetItem* parent, const TFile& volume)
-{
-    QTreeWidgetItem* item = AddItem(parent, GetFileTitlePart(volume.name), VolumeData(volume.index));
-    // A book holds tens of thousands of titles: a volume's come when it is
-    // opened (FillVolumeTitles), so that the book shows at once.
-    if (volume.contents.Size() > 0) {
-        item->setData(0, kTitlesPending, true);
-        item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-    }
-}
-
-void CMViewTree::FillVolumeTitles(QTreeWidgetItem* item)
-{
-    if (!item || !item->data(0, kTitlesPending).toBool() || !books_)
-        return;
-    item->setData(0, kTitlesPending, false);
-    item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
-    const QTreeWidgetItem* top = item;
-    while (top->parent())
-        top = top->parent();
-    const TBook* book = books_->GetAtOrNull(indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(top)));
-    const TFile* volume = book ? book->volumes.GetAtOrNull((DataOf(item) >> kVolumeShift) - 1) : nullptr;
-    if (volume)
-        AddNodes(item, volume->contents, VolumeData(volume->index));
-}
-
-QTreeWidgetItem* CMViewTree::ShownVolumeItem() const
+QModelIndex CMViewTree::ShownVolumeIndex() const
 {
     if (!books_ || !g_CurrentBook || g_CurrentVolume < 0)
-        return nullptr;
-    int32_t index = 0;
+        return {};
+    size_t index = 0;
     for (const TBook& book : *books_) {
         if (&book == g_CurrentBook)
             break;
         ++index;
     }
-    QTreeWidgetItem* top = topLevelItem(index);
-    return top ? FindVolumeItem(top, VolumeData(g_CurrentVolume)) : nullptr;
+    const std::vector<DirectoryRow>& tops = model_.Tops();
+    const DirectoryRow* volume = index < tops.size() ? FindVolumeRow(tops[index], VolumeData(g_CurrentVolume)) : nullptr;
+    return volume ? model_.IndexOf(*volume) : QModelIndex();
 }
 
-bool CMViewTree::InMarkedVolume(const QTreeWidgetItem* item) const
+bool CMViewTree::InMarkedVolume(QModelIndex index) const
 {
-    const QTreeWidgetItem* marked = markedVolume_.isValid() ? itemFromIndex(markedVolume_) : nullptr;
-    for (; marked && item; item = item->parent())
-        if (item == marked)
+    if (!markedVolume_.isValid())
+        return false;
+    for (; index.isValid(); index = index.parent())
+        if (index == markedVolume_)
             return true;
     return false;
 }
 
-void CMViewTree::CollectOpenState(const QTreeWidgetItem* item, const QString& path, OpenState& state) const
-{
-    for (int i = 0; i < item->childCount(); ++i) {
-        const QTreeWidgetItem* child = item->child(i);
-        if (InMarkedVolume(child))
-            continue;  // the marking's, not the user's
-        const QString key = path + u'\n' + child->text(0);
-        if (child->childCount() > 0 || child->data(0, kTitlesPending).toBool())
-            state[key] = child->isExpanded();
-        CollectOpenState(child, key, state);
-    }
-}
-
-void CMViewTree::RestoreOpenState(QTreeWidgetItem* item, const QString& path, const OpenState& state)
-{
-    for (int i = 0; i < item->childCount(); ++i) {
-        QTreeWidgetItem* child = item->child(i);
-        const QString key = path + u'\n' + child->text(0);
-        const auto found = state.find(key);
-        if (found != state.end()) {
-            if (found->second)
-                FillVolumeTitles(child);
-            child->setExpanded(found->second);
-        }
-        RestoreOpenState(child, key, state);
-    }
-}
-
-void CMViewTree::ForgetMarkedTitles()
-{
-    QTreeWidgetItem* item = markedVolume_.isValid() ? itemFromIndex(markedVolume_) : nullptr;
-    markedVolume_ = QPersistentModelIndex();
-    if (!item)
-        return;
-    item->setExpanded(false);
-    qDeleteAll(item->takeChildren());
-    item->setData(0, kTitlesPending, true);
-    item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-}
-
 void CMViewTree::MarkShownVolume()
 {
-    QTreeWidgetItem* volume = ShownVolumeItem();
-    if (!volume)
+    const QModelIndex volume = ShownVolumeIndex();
+    if (!volume.isValid())
         return;
-    const bool blocked = blockSignals(true);
-    if (indexFromItem(volume) != markedVolume_) {
-        // Walking a book volume by volume leaves only the shown one filled.
-        ForgetMarkedTitles();
-        if (volume->data(0, kTitlesPending).toBool()) {
-            FillVolumeTitles(volume);
-            markedVolume_ = indexFromItem(volume);
-        }
+    Arranging arranging(arranging_);
+    if (volume != markedVolume_) {
+        // Walking a book volume by volume leaves only the shown one open.
+        if (markedVolume_.isValid())
+            collapse(markedVolume_);
+        markedVolume_ = isExpanded(volume) ? QPersistentModelIndex() : QPersistentModelIndex(volume);
     }
-    volume->setExpanded(true);
+    DirectoryRow* row = DirectoryModel::RowOf(volume);
+    if (!row->unfolded) {
+        row->unfolded = true;
+        OpenAllBelow(volume);
+    } else {
+        expand(volume);
+    }
     int32_t n = g_CurrentBookmark;
-    QTreeWidgetItem* title = n >= 0 ? NthTitle(volume, n) : nullptr;
-    setCurrentItem(title ? title : volume);
-    scrollToItem(currentItem());
-    blockSignals(blocked);
+    const DirectoryRow* title = n >= 0 ? NthTitle(model_, *row, n) : nullptr;
+    setCurrentIndex(title ? model_.IndexOf(*title) : volume);
+    scrollTo(currentIndex());
 }
 
-void CMViewTree::AddFolderContent(QTreeWidgetItem* parent, const ElementBase& folder)
+void CMViewTree::CollectOpenState(const DirectoryRow& row, const QString& path, OpenState& state) const
 {
-    for (const TChildLink& link : folder.children) {
-        if (!link.node)
-            continue;
-        if (link.node->kind == kVolumeNode) {
-            AddVolume(parent, static_cast<const TFile&>(*link.node));
-        } else {
-            QTreeWidgetItem* item = AddItem(parent, link.node->name, 0);
-            AddFolderContent(item, *link.node);
-            item->setExpanded(true);
+    for (const DirectoryRow& child : row.children) {
+        const QModelIndex index = model_.IndexOf(child);
+        if (InMarkedVolume(index))
+            continue;  // the marking's, not the user's
+        const QString key = path + u'\n' + child.text;
+        if (child.HasChildren())
+            state[key] = isExpanded(index);
+        if (child.made)
+            CollectOpenState(child, key, state);
+    }
+}
+
+void CMViewTree::RestoreOpenState(DirectoryRow& row, const QString& path, const OpenState& state)
+{
+    for (DirectoryRow& child : row.children) {
+        const QString key = path + u'\n' + child.text;
+        const auto found = state.find(key);
+        if (found != state.end()) {
+            const QModelIndex index = model_.IndexOf(child);
+            if (found->second && child.volume && !child.unfolded) {
+                child.unfolded = true;
+                OpenAllBelow(index);
+            }
+            setExpanded(index, found->second);
         }
+        if (child.made)
+            RestoreOpenState(child, key, state);
     }
 }
 
@@ -260,56 +302,59 @@ void CMViewTree::FillBookTree()
 {
     if (!books_)
         return;
+    Arranging arranging(arranging_);
     // What the user opened or closed stays so after the rebuild.
     OpenState state;
-    for (int i = 0; i < topLevelItemCount(); ++i)
-        CollectOpenState(topLevelItem(i), QString::number(i), state);
-    FillingTree filling(*this);
-    int32_t index = 0;
-    for (const TBook& book : *books_) {
-        QTreeWidgetItem* top = AddItem(nullptr, GetBookRootName(book), g_FourInOneMode ? 0 : index);
-        MakeBold(top);
-        if (g_FourInOneMode) {
-            int32_t first = 0;
-            for (size_t g = 0; g < g_4in1Data.groupEnds.size(); ++g) {
-                QTreeWidgetItem* group = AddItem(top, QStringLiteral("第%1册").arg(g + 1), 0);
-                const int32_t last = std::min(g_4in1Data.groupEnds[g], book.volumes.Size() - 1);
-                for (int32_t v = first; v <= last; ++v)
-                    AddVolume(group, book.volumes[v]);
-                first = g_4in1Data.groupEnds[g] + 1;
-            }
-        } else if (book.folders.Size() > 0) {
-            top->setCheckState(0, book.folders.First()->ticked ? Qt::Checked : Qt::Unchecked);
-            AddFolderContent(top, *book.folders.First());
-        }
-        top->setExpanded(true);
-        RestoreOpenState(top, QString::number(index), state);
-        ++index;
-    }
+    for (size_t i = 0; i < model_.Tops().size(); ++i)
+        CollectOpenState(model_.Tops()[i], QString::number(i), state);
     markedVolume_ = QPersistentModelIndex();
+    std::vector<DirectoryRow> tops;
+    int32_t index = 0;
+    for (const TBook& book : *books_)
+        tops.push_back(BookRow(book, index++));
+    model_.Reset(std::move(tops));
+    scheduleDelayedItemsLayout();
+    for (size_t i = 0; i < model_.Tops().size(); ++i) {
+        DirectoryRow& top = const_cast<DirectoryRow&>(model_.Tops()[i]);
+        expand(model_.IndexOf(top));
+        if (!g_FourInOneMode)  // folders open, 4-in-1 groups closed
+            for (std::vector<DirectoryRow*> rows{&top}; !rows.empty();) {
+                DirectoryRow* row = rows.back();
+                rows.pop_back();
+                for (DirectoryRow& child : row->children)
+                    if (!child.volume && child.HasChildren()) {
+                        expand(model_.IndexOf(child));
+                        rows.push_back(&child);
+                    }
+            }
+        RestoreOpenState(top, QString::number(i), state);
+    }
     MarkShownVolume();
 }
 
-void CMViewTree::GoToItem(const QTreeWidgetItem* item)
+void CMViewTree::GoToItem(const QModelIndex& index)
 {
-    const QTreeWidgetItem* top = item;
-    while (top->parent())
-        top = top->parent();
-    if (top == item)
+    if (!index.isValid())
         return;
-    const int32_t d = DataOf(item);
+    QModelIndex top = index;
+    while (top.parent().isValid())
+        top = top.parent();
+    if (top == index)
+        return;
+    // Navigation may rebuild the tree: what is needed is read first.
+    const QString title = index.data().toString();
+    const int32_t d = DataOf(index);
     int32_t page = d & kPageMask;
     if (d > kPageMask) {
         const int32_t volume = (d >> kVolumeShift) - 1;
-        if (!navigation_.goToVolumePage ||
-            !navigation_.goToVolumePage(volume, DataOf(top), page, item->text(0)))
+        if (!navigation_.goToVolumePage || !navigation_.goToVolumePage(volume, DataOf(top), page, title))
             return;
     } else {
         page = TextPageToShownPage(page);
         if (navigation_.goToShownPage)
             navigation_.goToShownPage(page);
     }
-    const int32_t entry = FindBookmark({item->text(0), page});
+    const int32_t entry = FindBookmark({title, page});
     if (entry >= -g_CoverPages)
         g_CurrentBookmark = entry;
 }
@@ -325,13 +370,12 @@ CMFileView::CMFileView(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 0, 1, 1);
     layout->setSpacing(0);
-    layout->addWidget(toolBar);
     layout->addWidget(tree_);
+    layout->insertWidget(0, toolBar);
 }
 
 void CMFileView::SetContentsTree(const QString& textName, int32_t shownPages)
 {
-    CopyBookmarkTree(contents_, g_VolumeContents);
     shownPages_ = shownPages;
-    tree_->FillContents(textName, contents_);
+    tree_->FillContents(textName, g_VolumeContents);
 }

@@ -7,15 +7,17 @@
 #include <functional>
 #include <map>
 
-#include <QTreeWidget>
+#include <QPersistentModelIndex>
+#include <QTreeView>
 #include <QWidget>
 
+#include "app/panes/DirectoryModel.h"
 #include "typeset/book/Book.h"
 
 // The tree of the pane. An item's data is its page: for a contents node
 // the text page; for a volume (volume + 1) << 16, and for a title of a
 // volume that plus the page.
-class CMViewTree : public QTreeWidget {
+class CMViewTree : public QTreeView {
     Q_OBJECT
 public:
     // What a selection asks of the window.
@@ -32,46 +34,49 @@ public:
     void SetNavigation(Navigation navigation) { navigation_ = std::move(navigation); }
     // The books shown by FillBookTree; null (the default) shows none.
     void SetBookList(const TBookList* books) { books_ = books; }
+    DirectoryModel& Model() { return model_; }
 
-    // The contents under a bold root item named rootText.
+    // No items: what the tree showed is about to change.
+    void Clear();
+    // The contents under a bold root item named rootText; the rows keep
+    // what they show.
     void FillContents(const QString& rootText, const TBookmarkTree& contents);
     // The open books, their folders (or 4-in-1 groups) and volumes.
     void FillBookTree();
 
-    // The titles of a volume item, added the first time it is expanded.
-    void FillVolumeTitles(QTreeWidgetItem* item);
-    // The shown volume (g_CurrentBook, g_CurrentVolume) with its titles, and
-    // its current title (g_CurrentBookmark; the volume itself when none)
-    // made the current item, without navigating. The volume marked before
-    // gives back the titles only the marking added.
+    // The shown volume (g_CurrentBook, g_CurrentVolume) opened, and its
+    // current title (g_CurrentBookmark; the volume itself when none) made
+    // the current item, without navigating. The volume marked before is
+    // closed again unless the user opened it.
     void MarkShownVolume();
 
-    static int32_t DataOf(const QTreeWidgetItem* item);
+    static int32_t DataOf(const QModelIndex& index);
     // Acts on a selected item as a click would (what the selection signal
     // runs, queued).
-    void GoToItem(const QTreeWidgetItem* item);
+    void GoToItem(const QModelIndex& index);
 
 private:
-    // Set on a volume item whose titles are not yet added.
-    static constexpr int kTitlesPending = Qt::UserRole + 1;
-
-    QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, const QString& text, int32_t data);
-    void AddNodes(QTreeWidgetItem* parent, const TBookmarkTree& nodes, int32_t base);
-    void AddVolume(QTreeWidgetItem* parent, const TFile& volume);
-    void AddFolderContent(QTreeWidgetItem* parent, const ElementBase& folder);
-    QTreeWidgetItem* ShownVolumeItem() const;
-    void ForgetMarkedTitles();
-    // Whether item is the volume MarkShownVolume filled or lies in it.
-    bool InMarkedVolume(const QTreeWidgetItem* item) const;
     // Open (true) or closed, by the path of item texts from a top item.
     using OpenState = std::map<QString, bool>;
-    void CollectOpenState(const QTreeWidgetItem* item, const QString& path, OpenState& state) const;
-    void RestoreOpenState(QTreeWidgetItem* item, const QString& path, const OpenState& state);
 
+    const TBookmarkTree* VolumeTitles(const DirectoryRow& volume) const;
+    QModelIndex ShownVolumeIndex() const;
+    // Whether index is the volume MarkShownVolume opened or lies in it.
+    bool InMarkedVolume(QModelIndex index) const;
+    // Opens index and every level below it, in one layout.
+    void OpenAllBelow(const QModelIndex& index);
+    void Opened(const QModelIndex& index);
+    void CollectOpenState(const DirectoryRow& row, const QString& path, OpenState& state) const;
+    void RestoreOpenState(DirectoryRow& row, const QString& path, const OpenState& state);
+
+    DirectoryModel model_;
     const TBookList* books_ = nullptr;
     Navigation navigation_;
-    // The volume item whose titles MarkShownVolume added.
+    // The volume MarkShownVolume opened.
     QPersistentModelIndex markedVolume_;
+    // Set while the tree itself fills, opens or marks: no navigation, and
+    // what it opens is not the user's.
+    bool arranging_ = false;
 };
 
 class CMFileView : public QWidget {
@@ -84,8 +89,8 @@ public:
     void SetContentsTree(const QString& textName, int32_t shownPages);
 
 private:
+    // The tree's rows are the pane's own copy of the contents.
     CMViewTree* tree_ = nullptr;
-    TBookmarkTree contents_;
     int32_t shownPages_ = 0;
 };
 

@@ -47,10 +47,20 @@ protected:
         ResetRenderGlobals();
         ResetTypesetGlobals();
     }
-    // Selects the item and lets the queued navigation run.
-    void Select(QTreeWidgetItem* item)
+    CMViewTree& Tree() { return pane.Tree(); }
+    // The item at the path of rows from the top.
+    QModelIndex At(std::initializer_list<int> rows)
     {
-        pane.Tree().setCurrentItem(item);
+        QModelIndex index;
+        for (int row : rows)
+            index = Tree().model()->index(row, 0, index);
+        return index;
+    }
+    int Children(const QModelIndex& index) { return Tree().model()->rowCount(index); }
+    // Selects the item and lets the queued navigation run.
+    void Select(const QModelIndex& index)
+    {
+        Tree().setCurrentIndex(index);
         QTest::qWait(1);
     }
     // A book folder with volumes a/1.txt, a/2.txt and 3.txt.
@@ -63,7 +73,7 @@ protected:
         TBook& book = *AddNewBook(books);
         book.LoadFolder(dir.filePath(u"書"_s), u"txt"_s);
         AddNode(book.volumes[1].contents, u"學而"_s, 3);
-        pane.Tree().SetBookList(&books);
+        Tree().SetBookList(&books);
         return book;
     }
 
@@ -84,47 +94,83 @@ TEST_F(DirectoryPane, ContentsNodesGoToTheirShownPageAndTheRootGoesNowhere)
     TBookmarkNode* volume = AddNode(g_VolumeContents, u"論語卷第一"_s, 1);
     AddNode(volume->children, u"學而第一"_s, 4);
     pane.SetContentsTree(u"論語"_s, 3);
-    QTreeWidget& tree = pane.Tree();
-    ASSERT_EQ(tree.topLevelItemCount(), 1);
-    QTreeWidgetItem* root = tree.topLevelItem(0);
-    EXPECT_EQ(root->text(0), u"論語"_s);
-    EXPECT_TRUE(root->font(0).bold());
-    QTreeWidgetItem* chapter = root->child(0)->child(0);
-    EXPECT_EQ(chapter->text(0), u"學而第一"_s);
+    ASSERT_EQ(Children({}), 1);
+    const QModelIndex root = At({0});
+    EXPECT_EQ(root.data().toString(), u"論語"_s);
+    EXPECT_TRUE(root.data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_TRUE(Tree().isExpanded(root));
+    EXPECT_TRUE(Tree().isExpanded(At({0, 0})));
+    const QModelIndex chapter = At({0, 0, 0});
+    EXPECT_EQ(chapter.data().toString(), u"學而第一"_s);
     EXPECT_EQ(CMViewTree::DataOf(chapter), 4);
+    EXPECT_FALSE(chapter.data(Qt::FontRole).value<QFont>().bold());
 
     Select(root);
     EXPECT_TRUE(shownVisits.empty());
     Select(chapter);
     EXPECT_EQ(shownVisits, (std::vector<int32_t>{TextPageToShownPage(4)}));
+
+    // The pane keeps its own contents: the next volume's may be built
+    // before they are shown.
+    ClearBookmarkTree(g_VolumeContents);
+    EXPECT_EQ(At({0, 0, 0}).data().toString(), u"學而第一"_s);
+}
+
+// A text's contents of hundreds of thousands of titles: each one a row,
+// every level open, found by the view at its place.
+TEST_F(DirectoryPane, ALongTextsContentsAreRowsAtUniformHeight)
+{
+    constexpr int kVolumes = 40, kChapters = 50, kSections = 100;
+    for (int v = 0; v < kVolumes; ++v) {
+        TBookmarkNode* volume = AddNode(g_VolumeContents, u"卷%1"_s.arg(v), v * 1000);
+        for (int c = 0; c < kChapters; ++c) {
+            TBookmarkNode* chapter = AddNode(volume->children, u"章%1"_s.arg(c), v * 1000 + c);
+            for (int s = 0; s < kSections; ++s)
+                AddNode(chapter->children, u"節%1"_s.arg(s), v * 1000 + c);
+        }
+    }
+    pane.resize(300, 400);
+    pane.show();
+    pane.SetContentsTree(u"長"_s, 40000);
+    EXPECT_TRUE(Tree().uniformRowHeights());
+    const QModelIndex last = At({0, kVolumes - 1, kChapters - 1, kSections - 1});
+    EXPECT_EQ(last.data().toString(), u"節%1"_s.arg(kSections - 1));
+    EXPECT_TRUE(Tree().isExpanded(At({0, kVolumes - 1, kChapters - 1})));
+    Tree().scrollTo(last);
+    EXPECT_TRUE(Tree().viewport()->rect().contains(Tree().visualRect(last).center()));
 }
 
 TEST_F(DirectoryPane, TheBookTreeListsFoldersVolumesAndTheirTitles)
 {
     AddNode(MakeBook().volumes[1].contents.First()->children, u"有子"_s, 4);
-    pane.Tree().FillBookTree();
-    QTreeWidget& tree = pane.Tree();
-    ASSERT_EQ(tree.topLevelItemCount(), 1);
-    QTreeWidgetItem* top = tree.topLevelItem(0);
-    EXPECT_EQ(top->text(0), u"書"_s);
-    ASSERT_EQ(top->childCount(), 2);
-    QTreeWidgetItem* folder = top->child(0);
-    EXPECT_EQ(folder->text(0), u"a"_s);
-    QTreeWidgetItem* second = folder->child(1);
-    EXPECT_EQ(second->text(0), u"2"_s);
+    books.First()->folders.First()->ticked = 0;
+    Tree().FillBookTree();
+    ASSERT_EQ(Children({}), 1);
+    const QModelIndex top = At({0});
+    EXPECT_EQ(top.data().toString(), u"書"_s);
+    EXPECT_TRUE(top.data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(top.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    ASSERT_EQ(Children(top), 2);
+    const QModelIndex folder = At({0, 0});
+    EXPECT_EQ(folder.data().toString(), u"a"_s);
+    EXPECT_TRUE(Tree().isExpanded(folder));
+    EXPECT_FALSE(folder.data(Qt::CheckStateRole).isValid());
+    const QModelIndex second = At({0, 0, 1});
+    EXPECT_EQ(second.data().toString(), u"2"_s);
     EXPECT_EQ(CMViewTree::DataOf(second), 2 << 16);
     // Its titles come when it is opened; until then it shows it has some.
-    EXPECT_EQ(second->childCount(), 0);
-    EXPECT_EQ(second->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
-    second->setExpanded(true);
-    ASSERT_EQ(second->childCount(), 1);
-    QTreeWidgetItem* title = second->child(0);
+    EXPECT_FALSE(DirectoryModel::RowOf(second)->made);
+    EXPECT_TRUE(Tree().model()->hasChildren(second));
+    EXPECT_FALSE(Tree().model()->hasChildren(At({0, 0, 0})));
+    Tree().expand(second);
+    ASSERT_EQ(Children(second), 1);
+    const QModelIndex title = At({0, 0, 1, 0});
     EXPECT_EQ(CMViewTree::DataOf(title), (2 << 16) + 3);
-    ASSERT_EQ(title->childCount(), 1);
-    EXPECT_EQ(title->child(0)->text(0), u"有子"_s);
-    EXPECT_EQ(CMViewTree::DataOf(title->child(0)), (2 << 16) + 4);
-    EXPECT_TRUE(title->isExpanded());
-    EXPECT_EQ(top->child(1)->text(0), u"3"_s);
+    ASSERT_EQ(Children(title), 1);
+    EXPECT_EQ(At({0, 0, 1, 0, 0}).data().toString(), u"有子"_s);
+    EXPECT_EQ(CMViewTree::DataOf(At({0, 0, 1, 0, 0})), (2 << 16) + 4);
+    EXPECT_TRUE(Tree().isExpanded(title));
+    EXPECT_EQ(At({0, 1}).data().toString(), u"3"_s);
 
     Select(title);
     ASSERT_EQ(volumeVisits.size(), 1u);
@@ -136,28 +182,48 @@ TEST_F(DirectoryPane, TheBookTreeListsFoldersVolumesAndTheirTitles)
 TEST_F(DirectoryPane, ATitlePagePastSixteenBitsStaysInItsVolume)
 {
     AddNode(MakeBook().volumes[1].contents.First()->children, u"遠"_s, std::numeric_limits<int32_t>::max());
-    pane.Tree().FillBookTree();
-    QTreeWidgetItem* second = pane.Tree().topLevelItem(0)->child(0)->child(1);
-    second->setExpanded(true);
-    ASSERT_EQ(second->childCount(), 1);
-    ASSERT_EQ(second->child(0)->childCount(), 1);
-    EXPECT_EQ(CMViewTree::DataOf(second->child(0)->child(0)), (2 << 16) + 0xFFFF);
+    Tree().FillBookTree();
+    Tree().expand(At({0, 0, 1}));
+    ASSERT_EQ(Children(At({0, 0, 1})), 1);
+    ASSERT_EQ(Children(At({0, 0, 1, 0})), 1);
+    EXPECT_EQ(CMViewTree::DataOf(At({0, 0, 1, 0, 0})), (2 << 16) + 0xFFFF);
 }
 
 TEST_F(DirectoryPane, AVolumeThatCouldNotBeShownKeepsTheCurrentTitle)
 {
     MakeBook();
-    pane.Tree().FillBookTree();
+    Tree().FillBookTree();
     g_BookmarkList = {{u"學而"_s, 3}};
     g_CurrentBookmark = -2;
     volumeShown = false;
-    pane.Tree().topLevelItem(0)->child(0)->child(1)->setExpanded(true);
-    Select(pane.Tree().topLevelItem(0)->child(0)->child(1)->child(0));
+    Tree().expand(At({0, 0, 1}));
+    Select(At({0, 0, 1, 0}));
     EXPECT_EQ(g_CurrentBookmark, -2);
     volumeShown = true;
-    Select(pane.Tree().topLevelItem(0)->child(0)->child(1));
-    Select(pane.Tree().topLevelItem(0)->child(0)->child(1)->child(0));
+    Select(At({0, 0, 1}));
+    Select(At({0, 0, 1, 0}));
     EXPECT_EQ(g_CurrentBookmark, 0);
+}
+
+// A volume of the book replaced after the tree was filled (a replace in
+// every volume) shows the titles it has when it is first opened, and the
+// tree never reads a volume the book no longer has.
+TEST_F(DirectoryPane, AVolumeOpenedLaterShowsTheTitlesItHasThen)
+{
+    TBook& book = MakeBook();
+    Tree().FillBookTree();
+    ClearBookmarkTree(book.volumes[1].contents);
+    AddNode(book.volumes[1].contents, u"為政"_s, 5);
+    Tree().expand(At({0, 0, 1}));
+    ASSERT_EQ(Children(At({0, 0, 1})), 1);
+    EXPECT_EQ(At({0, 0, 1, 0}).data().toString(), u"為政"_s);
+
+    Tree().FillBookTree();
+    TBookList none;
+    Tree().SetBookList(&none);
+    ClearBooks(books);
+    Tree().expand(At({0, 1}));
+    EXPECT_EQ(Children(At({0, 1})), 0);
 }
 
 TEST_F(DirectoryPane, FourInOneGroupsHoldEachVolumeOnce)
@@ -165,70 +231,73 @@ TEST_F(DirectoryPane, FourInOneGroupsHoldEachVolumeOnce)
     MakeBook();
     g_FourInOneMode = 1;
     g_4in1Data.groupEnds = {1, 2};
-    pane.Tree().FillBookTree();
-    QTreeWidgetItem* top = pane.Tree().topLevelItem(0);
-    ASSERT_EQ(top->childCount(), 2);
-    EXPECT_EQ(top->child(0)->text(0), u"第1册"_s);
-    EXPECT_EQ(top->child(1)->text(0), u"第2册"_s);
-    EXPECT_EQ(top->child(0)->childCount(), 2);
-    EXPECT_EQ(top->child(1)->childCount(), 1);
-    EXPECT_EQ(CMViewTree::DataOf(top->child(1)->child(0)), 3 << 16);
+    Tree().FillBookTree();
+    const QModelIndex top = At({0});
+    ASSERT_EQ(Children(top), 2);
+    EXPECT_EQ(At({0, 0}).data().toString(), u"第1册"_s);
+    EXPECT_EQ(At({0, 1}).data().toString(), u"第2册"_s);
+    EXPECT_EQ(Children(At({0, 0})), 2);
+    EXPECT_EQ(Children(At({0, 1})), 1);
+    EXPECT_EQ(CMViewTree::DataOf(At({0, 1, 0})), 3 << 16);
+    EXPECT_FALSE(top.data(Qt::CheckStateRole).isValid());
 }
 
 TEST_F(DirectoryPane, FillingTheTreeNeverNavigates)
 {
     MakeBook();
-    pane.Tree().FillBookTree();
-    Select(pane.Tree().topLevelItem(0)->child(1));
+    Tree().FillBookTree();
+    Select(At({0, 1}));
     volumeVisits.clear();
-    pane.Tree().FillBookTree();
+    Tree().FillBookTree();
     QTest::qWait(1);
     EXPECT_TRUE(volumeVisits.empty());
 }
 
 // What the user opened stays open: a volume opened again by the user after
-// being shown is not taken back when another volume is shown, and a rebuilt
+// being shown is not closed when another volume is shown, and a rebuilt
 // tree keeps the volumes and folders the user opened or closed.
 TEST_F(DirectoryPane, WhatTheUserExpandedStaysExpanded)
 {
     TBook& book = MakeBook();
-    CMViewTree& tree = pane.Tree();
-    tree.FillBookTree();
-    QTreeWidgetItem* second = tree.topLevelItem(0)->child(0)->child(1);
+    Tree().FillBookTree();
     g_CurrentBook = &book;
     g_CurrentVolume = 1;
-    tree.MarkShownVolume();
-    ASSERT_TRUE(second->isExpanded());
-    second->setExpanded(false);
-    second->setExpanded(true);  // the user's now
+    Tree().MarkShownVolume();
+    QModelIndex second = At({0, 0, 1});
+    ASSERT_TRUE(Tree().isExpanded(second));
+    EXPECT_EQ(Tree().currentIndex(), second);
+    Tree().collapse(second);
+    Tree().expand(second);  // the user's now
     g_CurrentVolume = 2;
-    tree.MarkShownVolume();
-    EXPECT_TRUE(second->isExpanded());
-    EXPECT_EQ(second->childCount(), 1);
+    Tree().MarkShownVolume();
+    EXPECT_TRUE(Tree().isExpanded(second));
+    EXPECT_EQ(Children(second), 1);
+    EXPECT_EQ(Tree().currentIndex(), At({0, 1}));
 
-    tree.topLevelItem(0)->child(0)->setExpanded(false);  // the folder closed by hand
-    tree.FillBookTree();
-    QTreeWidgetItem* folder = tree.topLevelItem(0)->child(0);
-    EXPECT_FALSE(folder->isExpanded());
-    second = folder->child(1);
-    EXPECT_TRUE(second->isExpanded());
-    ASSERT_EQ(second->childCount(), 1);
-    EXPECT_EQ(second->child(0)->text(0), u"學而"_s);
+    Tree().collapse(At({0, 0}));  // the folder closed by hand
+    Tree().FillBookTree();
+    EXPECT_FALSE(Tree().isExpanded(At({0, 0})));
+    second = At({0, 0, 1});
+    EXPECT_TRUE(Tree().isExpanded(second));
+    ASSERT_EQ(Children(second), 1);
+    EXPECT_EQ(At({0, 0, 1, 0}).data().toString(), u"學而"_s);
 }
 
-// A volume filled only because it was shown gives its titles back when
-// another is shown.
+// A volume opened only because it was shown is closed when another is
+// shown; the shown volume's current title is the current item.
 TEST_F(DirectoryPane, AShownVolumeIsClosedWhenAnotherIsShown)
 {
     TBook& book = MakeBook();
-    CMViewTree& tree = pane.Tree();
-    tree.FillBookTree();
+    Tree().FillBookTree();
     g_CurrentBook = &book;
     g_CurrentVolume = 1;
-    tree.MarkShownVolume();
+    g_CurrentBookmark = 0;
+    Tree().MarkShownVolume();
+    EXPECT_EQ(Tree().currentIndex(), At({0, 0, 1, 0}));
     g_CurrentVolume = 2;
-    tree.MarkShownVolume();
-    QTreeWidgetItem* second = tree.topLevelItem(0)->child(0)->child(1);
-    EXPECT_FALSE(second->isExpanded());
-    EXPECT_EQ(second->childCount(), 0);
+    g_CurrentBookmark = -2;
+    Tree().MarkShownVolume();
+    EXPECT_FALSE(Tree().isExpanded(At({0, 0, 1})));
+    EXPECT_EQ(Tree().currentIndex(), At({0, 1}));
+    EXPECT_TRUE(volumeVisits.empty());
 }

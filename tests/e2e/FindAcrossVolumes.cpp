@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "app/commands/CommandIds.h"
 #include "app/find/FindDialog.h"
@@ -100,21 +100,23 @@ protected:
     QStringList VolumeTitles()
     {
         QStringList titles;
-        QTreeWidgetItem* top = window->FileView().Tree().topLevelItem(0);
-        for (int v = 0; top && v < top->childCount(); ++v) {
-            QTreeWidgetItem* volume = top->child(v);
-            volume->setExpanded(true);
+        CMViewTree& tree = window->FileView().Tree();
+        const QAbstractItemModel& model = *tree.model();
+        const QModelIndex top = model.index(0, 0);
+        for (int v = 0; top.isValid() && v < model.rowCount(top); ++v) {
+            const QModelIndex volume = model.index(v, 0, top);
+            tree.expand(volume);
             QStringList under;
-            AddTitles(volume, under);
-            titles << volume->text(0) + u':' + under.join(u',');
+            AddTitles(model, volume, under);
+            titles << volume.data().toString() + u':' + under.join(u',');
         }
         return titles;
     }
-    static void AddTitles(const QTreeWidgetItem* item, QStringList& titles)
+    static void AddTitles(const QAbstractItemModel& model, const QModelIndex& item, QStringList& titles)
     {
-        for (int i = 0; i < item->childCount(); ++i) {
-            titles << item->child(i)->text(0);
-            AddTitles(item->child(i), titles);
+        for (int i = 0; i < model.rowCount(item); ++i) {
+            titles << model.index(i, 0, item).data().toString();
+            AddTitles(model, model.index(i, 0, item), titles);
         }
     }
 
@@ -125,14 +127,14 @@ protected:
     QString Shown()
     {
         QApplication::processEvents();
-        const QTreeWidgetItem* item = window->FileView().Tree().currentItem();
+        const QModelIndex item = window->FileView().Tree().currentIndex();
         const QComboBox& combo = window->PageCombo();
         return QStringList{window->windowTitle(),
                            QString::number(g_CurrentVolume),
                            QString::number(g_CurrentPage),
                            QString::number(combo.count()) + u'@' + QString::number(combo.currentIndex()),
                            window->StatusPane(2).text(),
-                           item ? item->text(0) : u"-"_s,
+                           item.isValid() ? item.data().toString() : u"-"_s,
                            QString::number(window->EditView().List().FirstPage()),
                            QString::number(g_CurrentBookmark),
                            QString::number(view->verticalScrollBar()->value()),
@@ -146,8 +148,10 @@ protected:
         {
             titles = QObject::connect(&window, &QWidget::windowTitleChanged,
                                       [this](const QString& title) { seen << title; });
-            items = QObject::connect(&window.FileView().Tree(), &QTreeWidget::currentItemChanged,
-                                     [this](QTreeWidgetItem* item) { seen << (item ? item->text(0) : u"-"_s); });
+            items = QObject::connect(window.FileView().Tree().selectionModel(), &QItemSelectionModel::currentChanged,
+                                     [this](const QModelIndex& item) {
+                                         seen << (item.isValid() ? item.data().toString() : u"-"_s);
+                                     });
         }
         ~SeenOnTheWay()
         {
@@ -215,13 +219,16 @@ TEST_F(FindAcrossVolumes, FindReplaceReopenAndClickATitle)
     // The third volume's title in the directory pane: its volume, its page.
     ASSERT_TRUE(GoToVolumePage(0, view->Data, g_CurrentBook, 0));
     CMViewTree& tree = window->FileView().Tree();
-    tree.topLevelItem(0)->child(2)->setExpanded(true);
-    QTreeWidgetItem* title = nullptr;
-    for (QTreeWidgetItem* item : tree.findItems(u"題一"_s, Qt::MatchExactly | Qt::MatchRecursive))
+    const QModelIndex third = tree.model()->index(2, 0, tree.model()->index(0, 0));
+    tree.expand(third);
+    QModelIndex title;
+    for (const QModelIndex& item :
+         tree.model()->match(tree.model()->index(0, 0, third), Qt::DisplayRole, u"題一"_s, -1,
+                             Qt::MatchExactly | Qt::MatchRecursive))
         if (CMViewTree::DataOf(item) == ((2 + 1) << 16) + 1)
             title = item;
-    ASSERT_NE(title, nullptr);
-    tree.setCurrentItem(title);
+    ASSERT_TRUE(title.isValid());
+    tree.setCurrentIndex(title);
     QApplication::processEvents();
     EXPECT_EQ(g_CurrentVolume, 2);
     EXPECT_EQ(g_CurrentPage, TextPageToShownPage(1));
@@ -272,22 +279,33 @@ TEST_F(FindAcrossVolumes, TheDirectoryTreeFollowsTheShownVolume)
 {
     OpenBook();
     CMViewTree& tree = window->FileView().Tree();
-    QTreeWidgetItem* top = tree.topLevelItem(0);
-    ASSERT_NE(top, nullptr);
-    ASSERT_EQ(top->childCount(), 3);
-    const auto current = [&tree] {
-        const QTreeWidgetItem* item = tree.currentItem();
-        return item ? item->text(0) + u'@' + QString::number(CMViewTree::DataOf(item)) : u"none"_s;
+    const QAbstractItemModel& model = *tree.model();
+    const auto at = [&model](std::initializer_list<int> rows) {
+        QModelIndex index;
+        for (int row : rows)
+            index = model.index(row, 0, index);
+        return index;
     };
-    const QString volume[] = {top->child(0)->text(0), top->child(1)->text(0), top->child(2)->text(0)};
+    // A volume open in the tree with its titles.
+    const auto open = [&tree, &model, &at](int v) {
+        return tree.isExpanded(at({0, v})) && model.rowCount(at({0, v})) > 0;
+    };
+    ASSERT_TRUE(at({0}).isValid());
+    ASSERT_EQ(model.rowCount(at({0})), 3);
+    const auto current = [&tree] {
+        const QModelIndex item = tree.currentIndex();
+        return item.isValid() ? item.data().toString() + u'@' + QString::number(CMViewTree::DataOf(item)) : u"none"_s;
+    };
+    const QString volume[] = {at({0, 0}).data().toString(), at({0, 1}).data().toString(),
+                              at({0, 2}).data().toString()};
     const auto volumeItem = [&volume](int v) { return volume[v] + u'@' + QString::number((v + 1) << 16); };
     EXPECT_EQ(current(), volumeItem(0));
-    EXPECT_GT(top->child(0)->childCount(), 0);
+    EXPECT_TRUE(open(0));
 
     // A title clicked, then F3 walks on into the third volume.
-    QTreeWidgetItem* title = top->child(0)->child(0)->child(0);
-    ASSERT_NE(title, nullptr);
-    tree.setCurrentItem(title);
+    const QModelIndex title = at({0, 0, 0, 0});
+    ASSERT_TRUE(title.isValid());
+    tree.setCurrentIndex(title);
     QApplication::processEvents();
     EXPECT_EQ(current(), u"題一@"_s + QString::number((1 << 16) + 1));
     OpenFindWindow();
@@ -296,8 +314,8 @@ TEST_F(FindAcrossVolumes, TheDirectoryTreeFollowsTheShownVolume)
         EXPECT_EQ(Hit(), expected);
     }
     EXPECT_EQ(current(), volumeItem(2));
-    EXPECT_GT(top->child(2)->childCount(), 0);
-    EXPECT_EQ(top->child(1)->childCount(), 0);
+    EXPECT_TRUE(open(2));
+    EXPECT_FALSE(open(1));
 
     struct Step {
         int command;
@@ -314,18 +332,17 @@ TEST_F(FindAcrossVolumes, TheDirectoryTreeFollowsTheShownVolume)
         ASSERT_TRUE(window->Dispatch(step.command)) << step.command;
         EXPECT_EQ(current(), step.item) << step.command;
     }
-    EXPECT_EQ(top->child(1)->childCount(), 0) << "the second volume's titles given back";
+    EXPECT_FALSE(open(1)) << "the second volume closed again";
 
     // 替換所有冊 that changes the titles rebuilds the tree, ends in the
     // third volume and comes back to the first: the first is the current
     // item again, with its new title under it.
     ReplaceInAllVolumes(u"題一"_s, u"題二"_s, u"共替換3處"_s);
     EXPECT_EQ(g_CurrentVolume, 0);
-    top = tree.topLevelItem(0);
     EXPECT_EQ(current(), volumeItem(0));
-    ASSERT_GT(top->child(0)->childCount(), 0);
-    EXPECT_EQ(top->child(0)->child(0)->child(0)->text(0), u"題二"_s);
-    EXPECT_EQ(top->child(2)->childCount(), 0);
+    ASSERT_TRUE(open(0));
+    EXPECT_EQ(at({0, 0, 0, 0}).data().toString(), u"題二"_s);
+    EXPECT_FALSE(open(2));
 }
 
 // 取消 in the progress window stops between two volumes: the first is
@@ -434,7 +451,8 @@ TEST_F(FindAcrossVolumes, AFindAcrossVolumesShowsOnlyTheVolumeOfItsHit)
     F3();
     ASSERT_EQ(Hit(), "2:2");
     const QString reference = Shown();
-    const QString second = window->FileView().Tree().topLevelItem(0)->child(1)->text(0);
+    const QAbstractItemModel& model = *window->FileView().Tree().model();
+    const QString second = model.index(1, 0, model.index(0, 0)).data().toString();
 
     OpenBook();
     ChooseScope(*find, CDlgFind::AllVolumes);

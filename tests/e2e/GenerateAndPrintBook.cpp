@@ -148,9 +148,9 @@ TEST_F(BookFlow, GeneratesOpensStepsAndPrints)
     EXPECT_TRUE(g_ProjectName.isEmpty());
     EXPECT_TRUE(window->EditDock().isVisible());
     // The directory pane holds the book with its volumes.
-    const QTreeWidget& tree = window->FileView().Tree();
-    ASSERT_EQ(tree.topLevelItemCount(), 1);
-    EXPECT_EQ(tree.topLevelItem(0)->childCount(), 3);
+    const QAbstractItemModel& tree = *window->FileView().Tree().model();
+    ASSERT_EQ(tree.rowCount(), 1);
+    EXPECT_EQ(tree.rowCount(tree.index(0, 0)), 3);
     EXPECT_FALSE(window->TextDock().isVisible());
     EXPECT_TRUE(window->windowTitle().startsWith(u"卷1 - "_s));
 
