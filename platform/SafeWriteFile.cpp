@@ -38,12 +38,14 @@ SafeWriteSession* g_session = nullptr;
 
 // A leftover of ours: name is a target's name, our mark, and the id of a
 // process that is gone (or ours: no save of ours still writes it). Gives
-// the target's name.
+// the target's name. The first mark names it: a leftover of a temporary
+// file's own temporary (out.pdf.vellumor-save-P-x.vellumor-save-P-y, as
+// an earlier build mended a print's PDF) goes with out.pdf's.
 bool IsStray(const char* name, QByteArray& targetName)
 {
     static const QByteArray mark(kTempMark);
     const QByteArray whole(name);
-    const qsizetype at = whole.lastIndexOf(mark);
+    const qsizetype at = whole.indexOf(mark);
     if (at <= 0)
         return false;
     bool ok = false;
