@@ -153,11 +153,12 @@ TEST_F(PrintIntoPdfFile, ACancelledPrintLeavesTheFileAsItWas)
 
 namespace {
 
-// What pdftotext reads of a PDF file; empty when it cannot.
-QString PdfText(const QString& path)
+// What a reader (pdftotext, mutool) reads of a PDF file; empty when it
+// cannot.
+QString PdfText(const QStringList& command)
 {
     QProcess process;
-    process.start(u"pdftotext"_s, {path, u"-"_s});
+    process.start(command.front(), command.mid(1));
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
@@ -165,15 +166,16 @@ QString PdfText(const QString& path)
 
 }  // namespace
 
-// A text with characters beyond the basic plane: the print adds them to the
-// PDF's text layer by an update appended to the file it printed into. On a
-// disk with room for the document as the printer wrote it but not for the
-// update, the print is told as not saved and the old file stays; with room
-// for both, the file's text has every one of them.
+// A text with characters beyond the basic plane, in the text (bold) and in
+// its notes (regular): the print adds them to the PDF's text layer by an
+// update appended to the file it printed into. On a disk with room for the
+// document as the printer wrote it but not for the update, the print is
+// told as not saved and the old file stays; with room for both, the file's
+// text has every one of them once, as printed, whichever reader reads it.
 TEST_F(PrintIntoPdfFile, ATextLayerThatCannotBeWrittenFailsThePrint)
 {
     const int lines = 20;
-    const QString text = WriteText(u"玄.txt"_s, u"【JM玄】\n"_s + u"自稱𤣥黃子，有𤓰與𧦬。\n"_s.repeated(lines));
+    const QString text = WriteText(u"玄.txt"_s, u"【JM玄】\n"_s + u"自稱𤣥黃子，有𤓰與𧦬。【ZW】注𤣥𤓰𧦬【-ZW】\n"_s.repeated(lines));
     prompter.ExpectAsk(u"是否保存當前項目？"_s, Prompter::Answer::No);
     ASSERT_TRUE(window->OpenText(text));
     ASSERT_TRUE(prompter.Done());
@@ -204,11 +206,16 @@ TEST_F(PrintIntoPdfFile, ATextLayerThatCannotBeWrittenFailsThePrint)
     Print(rlim_t(size + 200));
     EXPECT_TRUE(prompter.Done());
     EXPECT_NE(FileBytes(path), kOldPdf);
-    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
-    const QString read = PdfText(path);
-    for (const QString& c : {u"𤣥"_s, u"𤓰"_s, u"𧦬"_s})
-        EXPECT_EQ(read.count(c), lines) << c.toStdString();
+    const QList<QStringList> readers = {{u"pdftotext"_s, path, u"-"_s},
+                                        {u"mutool"_s, u"draw"_s, u"-q"_s, u"-F"_s, u"txt"_s, u"-o"_s, u"-"_s, path}};
+    for (const QStringList& reader : readers) {
+        if (QStandardPaths::findExecutable(reader.front()).isEmpty())
+            continue;
+        SCOPED_TRACE(reader.front().toStdString());
+        const QString read = PdfText(reader);
+        for (const QString& c : {u"𤣥"_s, u"𤓰"_s, u"𧦬"_s})
+            EXPECT_EQ(read.count(c), 2 * lines) << c.toStdString();
+    }
 }
 
 // A print killed while its file was being written leaves its temporary
