@@ -5,18 +5,15 @@
 // takes every glyph drawn as text read a glyph drawn twice over twice).
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
 
-#include "platform/PainterDc.h"
 #include "platform/PdfGlyphLog.h"
 #include "platform/PdfStructure.h"
 #include "platform/PdfTextLayer.h"
+#include "support/DrawnPdf.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,26 +21,12 @@ namespace {
 
 const QString kText = u"自稱𤣥黃子有𤓰與𧦬"_s;
 
-// The text drawn a character at a time in weight, as the page drawing
-// draws it, into a PDF document with its text layer mended.
+// The text drawn in weight as the page drawing draws it into a PDF
+// document, its text layer mended.
 QByteArray DrawnDocument(int32_t weight)
 {
     PdfGlyphLog log;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(600);
-        QPainter painter(&pdf);
-        PainterDc dc(painter, PainterDc::Options{.printing = true, .glyphLog = &log});
-        dc.SelectFont(DcFont{-200, 0, weight, false, u"宋体"_s});
-        int x = 200;
-        for (const uint c : kText.toUcs4()) {
-            dc.TextOut(x, 400, QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1));
-            x += 220;
-        }
-    }
+    const QByteArray bytes = DrawnPdf(&log, kText, {.weight = weight});
     return bytes + QByteArray::fromStdString(TextLayerUpdate({bytes.constData(), size_t(bytes.size())}, log));
 }
 

@@ -5,17 +5,15 @@
 // it is.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QFile>
-#include <QPainter>
-#include <QPdfWriter>
+#include <QPagedPaintDevice>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "platform/PainterDc.h"
 #include "platform/PdfGlyphLog.h"
 #include "platform/PdfStructure.h"
 #include "platform/PdfTextLayer.h"
+#include "support/DrawnPdf.h"
 
 using namespace Qt::StringLiterals;
 
@@ -28,23 +26,7 @@ const QString kText = u"自稱𤣥黃子有𤓰與𧦬"_s;
 QByteArray DrawnDocument(PdfGlyphLog* log, const QString& text = kText,
                          QPagedPaintDevice::PdfVersion version = QPagedPaintDevice::PdfVersion_1_4)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setPdfVersion(version);
-        pdf.setResolution(600);
-        QPainter painter(&pdf);
-        PainterDc dc(painter, PainterDc::Options{.printing = true, .glyphLog = log});
-        dc.SelectFont(DcFont{-200, 0, 400, false, u"宋体"_s});
-        int x = 200;
-        for (const uint c : text.toUcs4()) {
-            dc.TextOut(x, 400, QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1));
-            x += 220;
-        }
-    }
-    return bytes;
+    return DrawnPdf(log, text, {.version = version});
 }
 
 // The document with the update appended.
