@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QRawFont>
 
 #include "platform/EmboldenedFace.h"
 #include "platform/FontSubstitutions.h"
@@ -32,6 +34,26 @@ bool HasBoldMember(const QString& family)
     const QStringList styles = QFontDatabase::styles(family);
     return std::any_of(styles.begin(), styles.end(),
                        [&](const QString& style) { return QFontDatabase::weight(family, style) >= kBoldWeight; });
+}
+
+// How bold draws in a face: with a bold member it has, one made for it
+// now, or none (Qt then draws each glyph twice over, a little apart). Kept
+// per face: a face gets its member once, and the font database is slow to
+// ask.
+enum class BoldMember { Own, MadeNow, None };
+
+BoldMember BoldMemberOf(const QString& family)
+{
+    static std::mutex guard;
+    static QHash<QString, bool> known;
+    const std::lock_guard lock(guard);
+    if (const auto it = known.constFind(family); it != known.constEnd())
+        return *it ? BoldMember::Own : BoldMember::None;
+    BoldMember member = BoldMember::Own;
+    if (!HasBoldMember(family))
+        member = AddEmboldenedMember(family) ? BoldMember::MadeNow : BoldMember::None;
+    known.insert(family, member != BoldMember::None);
+    return member;
 }
 
 // Whether the machine knows a face by this name. The answer is kept: asking
@@ -80,7 +102,7 @@ GdiFont MakeGdiFont(const DcFont& request, bool antialias)
     if (WeightOf(request.weight) >= kBoldWeight) {
         const QString family = QFontInfo(font).family();
         // Made once per face; the font is asked again to find the new member.
-        if (!HasBoldMember(family) && AddEmboldenedMember(family))
+        if (BoldMemberOf(family) == BoldMember::MadeNow)
             font = FontOf(request, antialias);
     }
     if (request.width != 0) {
@@ -102,4 +124,17 @@ WinRect InkBoxOf(const QFont& font, int32_t ascent, QStringView text)
     if (ink.isEmpty())
         return {};
     return {ink.left(), ink.top() + ascent, ink.right() + 1, ink.bottom() + 1 + ascent};
+}
+
+bool AddBoldMembersFor(const QFont& font, const QList<QGlyphRun>& runs)
+{
+    if (font.weight() < kBoldWeight)
+        return false;
+    bool added = false;
+    for (const QGlyphRun& run : runs) {
+        const QString family = run.rawFont().familyName();
+        if (!family.isEmpty() && BoldMemberOf(family) == BoldMember::MadeNow)
+            added = true;
+    }
+    return added;
 }

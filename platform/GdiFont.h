@@ -7,6 +7,9 @@
 // that face's average is (half an em for most CJK faces made for Windows,
 // a whole em for some others).
 #include <QFont>
+#include <QList>
+
+class QGlyphRun;
 
 #include "platform/Dc.h"
 
@@ -20,6 +23,14 @@ int32_t EmHeightOf(const DcFont& font);
 struct GdiFont {
     QFont font;
 };
+
+// A bold font's text laid out in runs: a face among them with no bold
+// member (a fallback face that holds what the asked face lacks, HanaMinB
+// for 𤣥) gets the member made for it, as the asked face does, rather than
+// bold drawn by drawing its glyphs twice, which puts each character twice
+// into a PDF file's text. True when one was added: the text is then laid
+// out again to draw with it.
+bool AddBoldMembersFor(const QFont& font, const QList<QGlyphRun>& runs);
 
 // antialias false draws glyphs with plain pixels (used by pixel tests).
 GdiFont MakeGdiFont(const DcFont& font, bool antialias);

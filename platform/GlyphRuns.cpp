@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include "platform/GdiFont.h"
 #include "platform/PdfGlyphLog.h"
 
 namespace {
@@ -46,6 +47,15 @@ bool BreaksLines(const QString& text)
 
 }  // namespace
 
+QTextLine GlyphRuns::LaidOut(std::optional<QTextLayout>& layout, const QString& text) const
+{
+    layout.emplace(text, font_, device_);
+    layout->beginLayout();
+    const QTextLine line = layout->createLine();
+    layout->endLayout();
+    return line;
+}
+
 const GlyphRuns::Shaped& GlyphRuns::Shape(const QString& text)
 {
     const auto found = shaped_.constFind(text);
@@ -54,10 +64,13 @@ const GlyphRuns::Shaped& GlyphRuns::Shape(const QString& text)
     if (shaped_.size() >= kMostShapedTexts)
         shaped_.clear();
     Shaped shaped;
-    QTextLayout layout(text, font_, device_);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
+    std::optional<QTextLayout> laidOut;
+    QTextLine line = LaidOut(laidOut, text);
+    // Bold in a face that has no bold member is drawn with the member made
+    // for it: laid out again once it is there.
+    if (line.isValid() && AddBoldMembersFor(font_, laidOut->glyphRuns()))
+        line = LaidOut(laidOut, text);
+    QTextLayout& layout = *laidOut;
     // The line's advance is the font metrics' own, rounded alike, without
     // shaping the text a second time; a text that breaks lines (which a
     // line of the layout would end at) is measured whole.

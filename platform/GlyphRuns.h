@@ -7,6 +7,7 @@
 // other in one colour are gathered and drawn with one QPainter::drawGlyphRun
 // per font: the same glyphs at the same places as drawing each text, and on
 // a PDF file one text object instead of one per character.
+#include <optional>
 #include <vector>
 
 #include <QFont>
@@ -16,6 +17,7 @@
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
+#include <QTextLayout>
 
 class PdfGlyphLog;
 class QPaintDevice;
@@ -38,6 +40,9 @@ public:
     const Shaped& Shape(const QString& text);
 
 private:
+    // The text laid out in one line in layout, made afresh.
+    QTextLine LaidOut(std::optional<QTextLayout>& layout, const QString& text) const;
+
     QFont font_;
     const QPaintDevice* device_;
     QHash<QString, Shaped> shaped_;

@@ -40,12 +40,15 @@ bool ProcessIsGone(qint64 pid) { return pid > 0 && ::kill(pid_t(pid), 0) != 0 &&
 enum class Writers { GoneOrThisProcess, GoneOnly };
 
 // A leftover of ours: name is a target's name, our mark, and the id of a
-// process that writers takes. Gives the target's name.
+// process that writers takes. Gives the target's name. The first mark
+// names it: a leftover of a temporary file's own temporary
+// (out.pdf.vellumor-save-P-x.vellumor-save-P-y, as an earlier build mended
+// a print's PDF) goes with out.pdf's.
 bool IsStray(const char* name, Writers writers, QByteArray& targetName)
 {
     static const QByteArray mark(kTempMark);
     const QByteArray whole(name);
-    const qsizetype at = whole.lastIndexOf(mark);
+    const qsizetype at = whole.indexOf(mark);
     if (at <= 0)
         return false;
     bool ok = false;

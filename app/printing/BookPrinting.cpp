@@ -9,11 +9,9 @@
 #include "app/dialogs/ProgressReporter.h"
 #include "app/files/SavePrompts.h"
 #include "app/files/VolumeDataFile.h"
-#include "app/printing/PdfFilePrinting.h"
-#include "app/printing/WholePdfFile.h"
 #include "app/view/CollatorView.h"
 #include "foundation/io/Paths.h"
-#include "platform/PdfTextLayer.h"
+#include "platform/PdfGlyphLog.h"
 #include "platform/Prompter.h"
 #include "render/RenderGlobals.h"
 #include "render/contents/Contents.h"
@@ -200,7 +198,8 @@ int32_t PrintBookUnits(CollatorView& view, QPagedPaintDevice& device, int32_t fr
     return outcome.printed;
 }
 
-PrintOutcome PrintBookUnitsUntold(CollatorView& view, QPagedPaintDevice& device, int32_t from, int32_t to)
+PrintOutcome PrintBookUnitsUntold(CollatorView& view, QPagedPaintDevice& device, int32_t from, int32_t to,
+                                  PdfGlyphLog* glyphs)
 {
     if (NothingToPrint())
         return {};
@@ -217,18 +216,9 @@ PrintOutcome PrintBookUnitsUntold(CollatorView& view, QPagedPaintDevice& device,
         shown.PutBack();
         view.GoToPage(savedPage);
     };
-    // Printed into a PDF file (the print dialog's file output): its text
-    // gets the characters beyond the basic plane that Qt's writer leaves out.
-    // Only a whole file is mended: an update appended to a cut one would
-    // end it with a trailer, and the check before the rename would take it
-    // for whole.
-    // The glyphs are logged only for such a print.
-    if (const auto* printer = dynamic_cast<const QPrinter*>(&device); printer && PrintsToPdfFile(*printer)) {
-        steps.finished = [printer](const PdfGlyphLog& glyphs) {
-            if (IsWholePdfFile(printer->outputFileName()))
-                MendPdfTextLayer(printer->outputFileName(), glyphs);
-        };
-    }
+    // The glyphs are logged only for a caller that mends a PDF file's text.
+    if (glyphs)
+        steps.finished = [glyphs](const PdfGlyphLog& drawn) { *glyphs = drawn; };
     const int32_t printed = PrintShownUnits(view.Renderer(), device, from, to, g_PrintMargins, steps);
     return {printed, progress.WhereStopped()};
 }

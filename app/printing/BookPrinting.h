@@ -8,6 +8,7 @@
 #include <QString>
 
 class CollatorView;
+class PdfGlyphLog;
 class QPagedPaintDevice;
 class QPainter;
 class QPdfWriter;
@@ -32,8 +33,10 @@ struct PrintOutcome {
 };
 
 // As PrintBookUnits, but a cancel is returned rather than told (a PDF file
-// written aside is then dropped before the user hears of it).
-PrintOutcome PrintBookUnitsUntold(CollatorView& view, QPagedPaintDevice& device, int32_t from, int32_t to);
+// written aside is then dropped before the user hears of it). With glyphs,
+// every glyph drawn goes there (a PDF file's text layer is mended from them).
+PrintOutcome PrintBookUnitsUntold(CollatorView& view, QPagedPaintDevice& device, int32_t from, int32_t to,
+                                  PdfGlyphLog* glyphs = nullptr);
 
 // Draws shown unit (1-based) onto a painter open on an image of the paper,
 // as PrintBookUnits prints it (the print preview's sheets); the shown

@@ -5,6 +5,8 @@
 
 #include "app/printing/BookPrinting.h"
 #include "app/printing/WholePdfFile.h"
+#include "platform/PdfGlyphLog.h"
+#include "platform/PdfTextLayer.h"
 #include "platform/Prompter.h"
 #include "platform/SafeWriteFile.h"
 
@@ -36,7 +38,8 @@ int32_t PrintBookUnitsToPdfFile(CollatorView& view, QPrinter& printer, int32_t f
     // scale among them), writes the temporary file; it reports no failed
     // write, so what it wrote is checked before it replaces the file.
     printer.setOutputFileName(file.TempPath());
-    const PrintOutcome outcome = PrintBookUnitsUntold(view, printer, from, to);
+    PdfGlyphLog glyphs;
+    const PrintOutcome outcome = PrintBookUnitsUntold(view, printer, from, to, &glyphs);
     printer.setOutputFileName(path);
     // A cancelled print would replace the file with a part of the book: the
     // file stays as it was, and the user is told that it was not written.
@@ -46,7 +49,11 @@ int32_t PrintBookUnitsToPdfFile(CollatorView& view, QPrinter& printer, int32_t f
             TellCancelled(outcome.cancelled, path);
         return 0;
     }
-    if (!IsWholePdfFile(file.TempPath())) {
+    // The characters beyond the basic plane go into the text layer by an
+    // update appended to the file itself; then the whole document, every
+    // revision of it, is checked, and only a whole one takes the place of
+    // the file. An update that cannot be written fails the print.
+    if (!AppendTextLayer(file.TempPath(), glyphs) || !IsWholePdfFile(file.TempPath())) {
         file.Discard();
         TellNotWritten(path);
     } else if (!file.Commit()) {

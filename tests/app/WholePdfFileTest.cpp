@@ -5,6 +5,7 @@
 #include <QPdfWriter>
 
 #include "app/printing/WholePdfFile.h"
+#include "platform/PdfStructure.h"
 
 namespace {
 
@@ -24,6 +25,26 @@ QByteArray SmallPdf()
     }
     painter.end();
     return bytes;
+}
+
+// An update appended as a writer appends one: a new object, a section for
+// it, and a trailer whose /Prev is what the document's end says, whatever
+// stands there.
+QByteArray WithUpdate(const QByteArray& pdf)
+{
+    const std::string_view bytes(pdf.constData(), size_t(pdf.size()));
+    const qsizetype open = pdf.indexOf("<<", pdf.lastIndexOf("trailer"));
+    const qsizetype end = pdf.lastIndexOf("startxref");
+    const std::string_view trailer = bytes.substr(size_t(open), size_t(end - open));
+    const int64_t size = PdfInteger(PdfDictionaryValue(trailer, "/Size")).value_or(0);
+    QByteArray out = pdf;
+    const qsizetype object = out.size();
+    out += QByteArray::number(size) + " 0 obj\n(added)\nendobj\n";
+    const qsizetype xref = out.size();
+    out += "xref\n" + QByteArray::number(size) + " 1\n" + QByteArray::number(object).rightJustified(10, '0') +
+           " 00000 n \ntrailer\n" + QByteArray::fromStdString(PdfUpdateTrailer(trailer, size + 1, PdfStartXref(bytes)).value_or("")) +
+           "\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    return out;
 }
 
 // What a lost write (a full disk part way) leaves of a document: only a
@@ -49,6 +70,12 @@ TEST(WholePdfFile, OnlyADocumentWrittenToItsEndIsWhole)
         {"the start lost", whole.mid(512), false},
         {"empty", QByteArray(), false},
         {"more after its end", whole + "garbage", false},
+        {"with an update appended", WithUpdate(whole), true},
+        {"with two updates appended", WithUpdate(WithUpdate(whole)), true},
+        {"200 bytes of the body lost, then an update appended", WithUpdate(whole.left(1000) + whole.mid(1200)), false},
+        {"a block lost in the table, then an update appended",
+         WithUpdate(whole.left(table + 30) + whole.mid(table + 50)), false},
+        {"with an update appended, cut", WithUpdate(whole).chopped(30), false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsWholePdf(c.bytes), c.isWhole) << c.what;

@@ -150,3 +150,90 @@ TEST_F(PrintIntoPdfFile, ACancelledPrintLeavesTheFileAsItWas)
 }
 
 }  // namespace
+
+namespace {
+
+// What a reader (pdftotext, mutool) reads of a PDF file; empty when it
+// cannot.
+QString PdfText(const QStringList& command)
+{
+    QProcess process;
+    process.start(command.front(), command.mid(1));
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}  // namespace
+
+// A text with characters beyond the basic plane, in the text (bold) and in
+// its notes (regular): the print adds them to the PDF's text layer by an
+// update appended to the file it printed into. On a disk with room for the
+// document as the printer wrote it but not for the update, the print is
+// told as not saved and the old file stays; with room for both, the file's
+// text has every one of them once, as printed, whichever reader reads it.
+TEST_F(PrintIntoPdfFile, ATextLayerThatCannotBeWrittenFailsThePrint)
+{
+    const int lines = 20;
+    const QString text = WriteText(u"玄.txt"_s, u"【JM玄】\n"_s + u"自稱𤣥黃子，有𤓰與𧦬。【ZW】注𤣥𤓰𧦬【-ZW】\n"_s.repeated(lines));
+    prompter.ExpectAsk(u"是否保存當前項目？"_s, Prompter::Answer::No);
+    ASSERT_TRUE(window->OpenText(text));
+    ASSERT_TRUE(prompter.Done());
+    const QString path = folder + u"/玄.pdf"_s;
+    const auto Print = [&](rlim_t sizeLimit) {
+        FakeDialogs dialogs;
+        dialogs.OnRun(PrintInto(path));
+        std::optional<FileSizeLimit> full;
+        if (sizeLimit > 0)
+            full.emplace(sizeLimit);
+        window->Dispatch(Cmd::Print);
+    };
+    Print(0);
+    ASSERT_TRUE(prompter.Done());
+    const qint64 size = QFileInfo(path).size();
+    ASSERT_GT(size, 10000);
+    // The update holds the face's whole text map (over 400 bytes here):
+    // 200 bytes short of the printed size leaves room for what the printer
+    // writes (a few bytes more or less from one print to the next), not for
+    // the update.
+    WriteOld(path);
+    prompter.ExpectTell(u"保存文件出錯！\n"_s + path);
+    Print(rlim_t(size - 200));
+    EXPECT_TRUE(prompter.Done());
+    EXPECT_EQ(FileBytes(path), kOldPdf);
+    EXPECT_EQ(FilesInFolder(), QStringList{u"玄.pdf"_s});
+
+    Print(rlim_t(size + 200));
+    EXPECT_TRUE(prompter.Done());
+    EXPECT_NE(FileBytes(path), kOldPdf);
+    const QList<QStringList> readers = {{u"pdftotext"_s, path, u"-"_s},
+                                        {u"mutool"_s, u"draw"_s, u"-q"_s, u"-F"_s, u"txt"_s, u"-o"_s, u"-"_s, path}};
+    for (const QStringList& reader : readers) {
+        if (QStandardPaths::findExecutable(reader.front()).isEmpty())
+            continue;
+        SCOPED_TRACE(reader.front().toStdString());
+        const QString read = PdfText(reader);
+        for (const QString& c : {u"𤣥"_s, u"𤓰"_s, u"𧦬"_s})
+            EXPECT_EQ(read.count(c), 2 * lines) << c.toStdString();
+    }
+}
+
+// A print killed while its file was being written leaves its temporary
+// file, and an earlier build's text-layer mend left a temporary of that
+// temporary: the next print into the file removes both.
+TEST_F(PrintIntoPdfFile, TheNextPrintRemovesWhatAKilledPrintLeft)
+{
+    const QString path = folder + u"/out.pdf"_s;
+    WriteOld(path);
+    const QString killed = path + u".vellumor-save-999999999-k1ll3d"_s;  // no such process
+    PutFile(killed, kOldPdf);
+    PutFile(killed + u".vellumor-save-999999999-m3nd3d"_s, kOldPdf);
+    {
+        FakeDialogs dialogs;
+        dialogs.OnRun(PrintInto(path));
+        window->Dispatch(Cmd::Print);
+    }
+    EXPECT_TRUE(prompter.Done());
+    EXPECT_EQ(FilesInFolder(), QStringList{u"out.pdf"_s});
+    EXPECT_TRUE(FileBytes(path).startsWith("%PDF-"));
+}

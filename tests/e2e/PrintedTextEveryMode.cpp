@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 
 #include "app/printing/BookPrinting.h"
+#include "app/printing/PdfFilePrinting.h"
 #include "app/text/TextCommands.h"
 #include "app/view/CollatorView.h"
 #include "foundation/FoundationGlobals.h"
@@ -164,7 +165,7 @@ TEST_P(PrintedTextEveryMode, EveryCharacterAndMarkDrawn)
                 QPrinter printer(QPrinter::HighResolution);
                 printer.setOutputFormat(QPrinter::PdfFormat);
                 printer.setOutputFileName(pdfPath);
-                ASSERT_EQ(PrintBookUnits(window->View(), printer, 1, sheets), sheets);
+                ASSERT_EQ(PrintBookUnitsToPdfFile(window->View(), printer, 1, sheets), sheets);
             }
             const Counts characters = PageCharacters();
             ASSERT_EQ(characters.count(U'𤣥'), 1u);

@@ -5,16 +5,15 @@
 // it is.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QFile>
-#include <QPainter>
-#include <QPdfWriter>
+#include <QPagedPaintDevice>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "platform/PainterDc.h"
 #include "platform/PdfGlyphLog.h"
+#include "platform/PdfStructure.h"
 #include "platform/PdfTextLayer.h"
+#include "support/DrawnPdf.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,24 +23,16 @@ const QString kText = u"自稱𤣥黃子有𤓰與𧦬"_s;
 
 // The text drawn a character at a time, as the page drawing draws it, into
 // a PDF document; the glyphs go into log.
-QByteArray DrawnDocument(PdfGlyphLog* log, const QString& text = kText)
+QByteArray DrawnDocument(PdfGlyphLog* log, const QString& text = kText,
+                         QPagedPaintDevice::PdfVersion version = QPagedPaintDevice::PdfVersion_1_4)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(600);
-        QPainter painter(&pdf);
-        PainterDc dc(painter, PainterDc::Options{.printing = true, .glyphLog = log});
-        dc.SelectFont(DcFont{-200, 0, 400, false, u"宋体"_s});
-        int x = 200;
-        for (const uint c : text.toUcs4()) {
-            dc.TextOut(x, 400, QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1));
-            x += 220;
-        }
-    }
-    return bytes;
+    return DrawnPdf(log, text, {.version = version});
+}
+
+// The document with the update appended.
+QByteArray Mended(const QByteArray& pdf, const PdfGlyphLog& log)
+{
+    return pdf + QByteArray::fromStdString(TextLayerUpdate(std::string_view(pdf.constData(), size_t(pdf.size())), log));
 }
 
 QString PdfText(const QTemporaryDir& dir, const QByteArray& pdf)
@@ -66,11 +57,11 @@ TEST(PdfTextLayer, CharactersBeyondTheBasicPlaneAreRead)
     PdfGlyphLog log;
     const QByteArray pdf = DrawnDocument(&log);
     ASSERT_NE(PdfText(dir, pdf), kText);  // as Qt writes it
-    const QByteArray mended = WithTextBeyondTheBasicPlane(pdf, log);
-    EXPECT_TRUE(mended.startsWith(pdf));  // an update appended
+    const QByteArray mended = Mended(pdf, log);
+    EXPECT_GT(mended.size(), pdf.size());  // an update appended
     EXPECT_EQ(PdfText(dir, mended), kText);
     // Nothing more to mend the second time round.
-    EXPECT_EQ(PdfText(dir, WithTextBeyondTheBasicPlane(mended, log)), kText);
+    EXPECT_EQ(PdfText(dir, Mended(mended, log)), kText);
 }
 
 // A log of other glyphs (one more beyond the basic plane than the document
@@ -82,8 +73,33 @@ TEST(PdfTextLayer, ADocumentTheLogDoesNotDescribeStaysAsItIs)
     const QByteArray pdf = DrawnDocument(&drawn);
     PdfGlyphLog more;
     DrawnDocument(&more, kText + u"𤣦"_s);
-    EXPECT_EQ(WithTextBeyondTheBasicPlane(pdf, more), pdf);
-    EXPECT_EQ(WithTextBeyondTheBasicPlane(pdf, PdfGlyphLog()), pdf);
+    EXPECT_EQ(Mended(pdf, more), pdf);
+    EXPECT_EQ(Mended(pdf, PdfGlyphLog()), pdf);
     const QByteArray notPdf = "not a PDF";
-    EXPECT_EQ(WithTextBeyondTheBasicPlane(notPdf, drawn), notPdf);
+    EXPECT_EQ(Mended(notPdf, drawn), notPdf);
+}
+
+// The update's trailer keeps every key of the trailer before it, the
+// document's /ID of a PDF/A file among them, and sets its own /Size and
+// /Prev.
+TEST(PdfTextLayer, TheUpdateKeepsTheKeysOfTheTrailerBefore)
+{
+    PdfGlyphLog log;
+    const QByteArray pdf = DrawnDocument(&log, kText, QPagedPaintDevice::PdfVersion_A1b);
+    const QByteArray mended = Mended(pdf, log);
+    const std::optional<PdfStructure> before = PdfStructure::Read({pdf.constData(), size_t(pdf.size())});
+    const std::optional<PdfStructure> after = PdfStructure::Read({mended.constData(), size_t(mended.size())});
+    ASSERT_TRUE(before && after);
+    ASSERT_EQ(after->Sections().size(), 2u);
+    const std::string_view id = PdfDictionaryValue(before->LastTrailer(), "/ID");
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(PdfDictionaryValue(after->LastTrailer(), "/ID"), id);
+    const auto keys = PdfDictionaryEntries(before->LastTrailer());
+    ASSERT_TRUE(keys);
+    for (const auto& [key, value] : *keys) {
+        if (key == "/Size")
+            continue;
+        EXPECT_EQ(PdfDictionaryValue(after->LastTrailer(), key), value) << key;
+    }
+    EXPECT_EQ(PdfInteger(PdfDictionaryValue(after->LastTrailer(), "/Prev")), before->StartXref());
 }
