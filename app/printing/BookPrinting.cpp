@@ -3,7 +3,6 @@
 #include <memory>
 
 #include <QPdfWriter>
-#include <QPrinter>
 
 #include "app/AppGlobals.h"
 #include "app/dialogs/ProgressReporter.h"

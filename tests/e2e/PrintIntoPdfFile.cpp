@@ -5,6 +5,9 @@
 // file, and leaves the old file (or none) and nothing beside it.
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -43,6 +46,16 @@ protected:
         old.write(kOldPdf);
     }
     QStringList FilesInFolder() const { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
+    // In place of the opened text, one whose lines hold characters beyond
+    // the basic plane in the text (bold) and in a note (regular).
+    void OpenTextBeyondTheBasicPlane(int lines)
+    {
+        const QString text =
+            WriteText(u"玄.txt"_s, u"【JM玄】\n"_s + u"自稱𤣥黃子，有𤓰與𧦬。【ZW】注𤣥𤓰𧦬【-ZW】\n"_s.repeated(lines));
+        prompter.ExpectAsk(u"是否保存當前項目？"_s, Prompter::Answer::No);
+        ASSERT_TRUE(window->OpenText(text));
+        ASSERT_TRUE(prompter.Done());
+    }
 
     QString folder;
 };
@@ -175,10 +188,7 @@ QString PdfText(const QStringList& command)
 TEST_F(PrintIntoPdfFile, ATextLayerThatCannotBeWrittenFailsThePrint)
 {
     const int lines = 20;
-    const QString text = WriteText(u"玄.txt"_s, u"【JM玄】\n"_s + u"自稱𤣥黃子，有𤓰與𧦬。【ZW】注𤣥𤓰𧦬【-ZW】\n"_s.repeated(lines));
-    prompter.ExpectAsk(u"是否保存當前項目？"_s, Prompter::Answer::No);
-    ASSERT_TRUE(window->OpenText(text));
-    ASSERT_TRUE(prompter.Done());
+    OpenTextBeyondTheBasicPlane(lines);
     const QString path = folder + u"/玄.pdf"_s;
     const auto Print = [&](rlim_t sizeLimit) {
         FakeDialogs dialogs;
@@ -236,4 +246,33 @@ TEST_F(PrintIntoPdfFile, TheNextPrintRemovesWhatAKilledPrintLeft)
     EXPECT_TRUE(prompter.Done());
     EXPECT_EQ(FilesInFolder(), QStringList{u"out.pdf"_s});
     EXPECT_TRUE(FileBytes(path).startsWith("%PDF-"));
+}
+
+// 取消 part way through a print of text beyond the basic plane: the file
+// printed so far is dropped as it is, with no update appended to it first
+// (no file is made in the folder but the print's own).
+TEST_F(PrintIntoPdfFile, ACancelledPrintIsNotMended)
+{
+    OpenTextBeyondTheBasicPlane(80);
+    ASSERT_GE(GetShownPageCount(), 3);
+    const QString path = folder + u"/玄.pdf"_s;
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO), 0);
+    prompter.ExpectTell(u"打印已取消：已打印2頁，共%1頁，未寫出文件\n"_s.arg(GetShownPageCount()) + path);
+    {
+        FakeDialogs dialogs;
+        dialogs.OnRun(PrintInto(path));
+        dialogs.CancelProgressAt(2);
+        window->Dispatch(Cmd::Print);
+    }
+    EXPECT_TRUE(prompter.Done());
+    QStringList made;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;)
+        for (ssize_t at = 0; at < n; at += ssize_t(sizeof(inotify_event)) + reinterpret_cast<inotify_event*>(events + at)->len)
+            made << QFile::decodeName(reinterpret_cast<inotify_event*>(events + at)->name);
+    ::close(watch);
+    EXPECT_EQ(made.size(), 1) << made.join(u' ').toStdString();
+    EXPECT_EQ(FilesInFolder(), QStringList{});
 }
