@@ -113,9 +113,12 @@ public:
         QTimer::singleShot(60000, &loop_, &QEventLoop::quit);
         if (!idle_)
             loop_.exec();
+        if (!idle_)
+            idleAt_ = -1'000'000'000;  // not idle within the minute
     }
     double FirstPageSeconds() const { return double(firstPaint_) / 1e9; }
     double StallMs() const { return double(longestGap_) / 1e6; }
+    // From the start to the idle window; -1 when it was not idle within a minute.
     double IdleSeconds() const { return double(idleAt_) / 1e9; }
 
     bool eventFilter(QObject* watched, QEvent* event) override

@@ -2,9 +2,9 @@
 // The rows of the 目錄 pane's tree. A text's contents can hold hundreds of
 // thousands of titles: a row is a few words holding its title (shared with
 // the title table, not copied) and page, not a widget item, and the view
-// makes nothing of a row it does not show. A volume of a book makes the
-// rows of its titles the first time it is looked into, from the book as it
-// is then.
+// measures none of them (one row height for all). A volume of a book makes
+// the rows of its titles the first time it is looked into, from the book as
+// it is then.
 #include <cstdint>
 #include <functional>
 #include <vector>
