@@ -169,15 +169,20 @@ int32_t CodePointOffset(QStringView text, int32_t k)
     return int32_t(i);
 }
 
-QString MidByCodePoints(QStringView text, int32_t start, int32_t count)
+QStringView MidViewByCodePoints(QStringView text, int32_t start, int32_t count)
 {
     if (count <= 0)
-        return QString();
+        return QStringView();
     const qsizetype from = CodePointOffset(text, start);
     qsizetype to = from;
     for (int32_t j = 0; j < count && to < text.size(); ++j)
         to = NextCodePointIndex(text, to);
-    return text.mid(from, to - from).toString();
+    return text.mid(from, to - from);
+}
+
+QString MidByCodePoints(QStringView text, int32_t start, int32_t count)
+{
+    return MidViewByCodePoints(text, start, count).toString();
 }
 
 WinRect FitRectKeepAspect(int32_t w, int32_t h, const WinRect& area)

@@ -72,6 +72,8 @@ inline qsizetype NextCodePointIndex(QStringView text, qsizetype i)
 int32_t CodePointOffset(QStringView text, int32_t k);
 // count code points from code point start; empty when count <= 0.
 QString MidByCodePoints(QStringView text, int32_t start, int32_t count);
+// The same as a view into text.
+QStringView MidViewByCodePoints(QStringView text, int32_t start, int32_t count);
 
 // The rectangle of a w x h picture centred in area at the largest size that
 // keeps its aspect ratio. A zero or negative size (picture or area) gives the

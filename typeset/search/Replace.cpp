@@ -56,7 +56,7 @@ struct LineEdit {
     int32_t line = 0;
     int32_t column = 0;
     int32_t count = 0;
-    QString with;
+    QStringView with;  // into the replacement, which outlives the edits
 };
 
 // The record's runs with their shares of the replacement, appended last run
@@ -70,7 +70,7 @@ void AppendEdits(const THitRecord& record, QStringView replacement, std::vector<
         const size_t end = RunEnd(positions, first);
         const int32_t count = int32_t(end - first);
         const THitPosition& at = positions[first];
-        edits.push_back({at.page, at.line, at.column, count, MidByCodePoints(replacement, used, count)});
+        edits.push_back({at.page, at.line, at.column, count, MidViewByCodePoints(replacement, used, count)});
         used += count;
         first = end;
     }
