@@ -1,5 +1,7 @@
 #include "app/frame/MainWindow.h"
 
+#include <set>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -80,7 +82,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), view_(new Collato
     view_->setFocus();
 }
 
-MainWindow::~MainWindow() { InstallFrameServices(previousFrame_); }
+MainWindow::~MainWindow()
+{
+    // A cell still being edited ends as the panes go, after this body: its
+    // text is stored then, but the window is no longer there to follow it.
+    editView_->List().SetGoToCurrentPage(nullptr);
+    InstallFrameServices(previousFrame_);
+}
 
 void MainWindow::InitialUpdate()
 {
@@ -173,14 +181,27 @@ void MainWindow::ShownPageChanged(int shownPage)
 
 void MainWindow::RebuildParaMenu()
 {
-    // Deleting the old entries unmakes their actions: nothing keeps them.
+    // Deleting the old entries unmakes their actions: nothing keeps them,
+    // not even the table of the actions that take the user's keys. A new
+    // entry of a command that had keys takes its place there, and the keys.
+    std::set<int> keyed;
     for (QAction* action : settingsMenu_->actions()) {
+        std::erase_if(keyActions_, [&](const auto& entry) {
+            if (entry.second != action)
+                return false;
+            keyed.insert(entry.first);
+            return true;
+        });
         settingsMenu_->removeAction(action);
         delete action;
     }
-    auto add = [this](int id, const QString& text) {
+    auto add = [this, &keyed](int id, const QString& text) {
         QAction* action = settingsMenu_->addAction(text);
         action->setData(id);
+        if (keyed.count(id)) {
+            keyActions_[id] = action;
+            action->setShortcuts(keys_.KeysOf(id));
+        }
     };
     add(Cmd::EditFont, u"編輯窗口字體"_s);
     if (!g_CurrentParaSet)
