@@ -3,6 +3,8 @@
 #include "support/ScratchFiles.h"
 
 #include <csignal>
+#include <cstdlib>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +44,27 @@ struct ThreeFiles {
     QTemporaryDir dir;
     QStringList paths;
 };
+
+[[noreturn]] void KillThisProcess()
+{
+    ::kill(::getpid(), SIGKILL);
+    std::abort();
+}
+
+// Runs work, which ends with KillThisProcess() while its saves are under
+// way, in a child process; true when the child was killed so.
+bool KilledWhile(const std::function<void()>& work)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        work();
+        std::abort();
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
 
 }  // namespace
 
@@ -163,17 +186,12 @@ TEST(SafeWriteBatch, ARenameThatFailsStopsTheRest)
 TEST(SafeWriteBatch, AKilledBatchLeavesTheTargetsOldAndItsFilesGoAtTheNextSave)
 {
     ThreeFiles files;
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ASSERT_TRUE(KilledWhile([&] {
         SafeWriteBatch batch;
         for (const QString& path : files.paths)
             WriteText(path, "new", &batch);
-        ::kill(::getpid(), SIGKILL);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+        KillThisProcess();
+    }));
     EXPECT_EQ(files.Contents(), QStringList({"old", "old", "old"}));
     EXPECT_EQ(files.Names().size(), 6);
 
@@ -195,17 +213,13 @@ TEST(SafeWriteBatch, AKilledBatchLeavesTheTargetsOldAndItsFilesGoAtTheNextSave)
 TEST(SafeWriteBatch, ASweepRemovesWhatKilledBatchesLeft)
 {
     ThreeFiles files;
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ASSERT_TRUE(KilledWhile([&] {
         SafeWriteBatch batch;
         WriteText(files.paths[0], "new", &batch);
-        batch.Commit();  // a's old copy kept aside
+        batch.Commit();                            // a's old copy kept aside
         WriteText(files.paths[1], "new", &batch);  // b's new file waiting
-        ::kill(::getpid(), SIGKILL);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+        KillThisProcess();
+    }));
     EXPECT_EQ(files.Contents(), QStringList({"new", "old", "old"}));
     const QString running = files.paths[2] + ".vellumor-save-" + QString::number(getppid()) + "-runnin";
     const QString ours = NameBeside(files.paths[2]);
