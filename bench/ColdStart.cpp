@@ -8,7 +8,9 @@
 //   pages (文件/打開排版文件) to its first painted page with its index read;
 //   exec_ms adds the child's start and its window's construction.
 // Offscreen unless QT_QPA_PLATFORM says otherwise; each figure is the
-// median of the repetitions, in milliseconds.
+// median of the repetitions, in milliseconds. cpu_ms is the processor time
+// the measured span took (the child's whole, or the opening's alone), which
+// a loaded machine stretches less than the time on the clock.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,6 +18,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QDir>
@@ -42,6 +46,22 @@ long long MonotonicNs()
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
+double CpuMs(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// The processor time of the children waited for so far.
+double ChildrenCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 // The source tree's folder (the benchmark lives in the build folder's bench/).
 QString SourceDir()
 {
@@ -50,9 +70,14 @@ QString SourceDir()
 }
 
 // Runs program with args in a fresh profile, and returns the milliseconds
-// from its start to the "painted <ns>" it writes, or -1. Its other figure
-// ("open <ms>"), when it writes one, goes to openMs.
-double TimedRun(const QString& program, const QStringList& args, double* openMs = nullptr)
+// from its start to the "painted <ns>" it writes, or -1; cpuMs gets its
+// processor time. Its other figures ("open <ms> <cpu ms>"), when it writes
+// them, go to open.
+struct OpenFigures {
+    double ms = -1;
+    double cpuMs = -1;
+};
+double TimedRun(const QString& program, const QStringList& args, double& cpuMs, OpenFigures* open = nullptr)
 {
     QTemporaryDir profile;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -61,16 +86,21 @@ double TimedRun(const QString& program, const QStringList& args, double* openMs 
     QProcess process;
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const double cpuBefore = ChildrenCpuMs();
     const long long start = MonotonicNs();
     process.start(program, args);
     if (!process.waitForFinished(60000))
         return -1;
+    cpuMs = ChildrenCpuMs() - cpuBefore;
     long long painted = 0;
     for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
         if (line.startsWith("painted "))
             painted = line.mid(8).toLongLong();
-        else if (line.startsWith("open ") && openMs)
-            *openMs = line.mid(5).toDouble();
+        else if (line.startsWith("open ") && open) {
+            const QList<QByteArray> figures = line.mid(5).split(' ');
+            open->ms = figures.value(0).toDouble();
+            open->cpuMs = figures.value(1).toDouble();
+        }
     }
     return painted > start ? double(painted - start) / 1e6 : -1;
 }
@@ -81,12 +111,14 @@ void ProgramStart(benchmark::State& state)
     const QString program = QDir(QApplication::applicationDirPath() + QStringLiteral("/..")).filePath(QString::fromLatin1(kPrograms[state.range(0)]));
     const QString sample = SourceDir() + QStringLiteral("/samples/sample.txt");
     for (auto _ : state) {
-        const double ms = TimedRun(program, {sample});
+        double cpuMs = 0;
+        const double ms = TimedRun(program, {sample}, cpuMs);
         if (ms < 0) {
             state.SkipWithError("the program did not paint its page");
             return;
         }
         state.SetIterationTime(ms / 1000);
+        state.counters["cpu_ms"] = cpuMs;
     }
     state.SetLabel(kPrograms[state.range(0)]);
 }
@@ -103,22 +135,25 @@ void OpenBookCold(benchmark::State& state)
     const GeneratedBook& book = LargeBook();
     const QString self = QApplication::applicationFilePath();
     const QStringList args{QString::fromLatin1(kOpenBookChild), book.TypesetPath()};
-    TimedRun(self, args);  // writes the book's index
+    double cpuMs = 0;
+    TimedRun(self, args, cpuMs);  // writes the book's index
     for (auto _ : state) {
-        double openMs = -1;
-        const double execMs = TimedRun(self, args, &openMs);
-        if (execMs < 0 || openMs < 0) {
+        OpenFigures open;
+        const double execMs = TimedRun(self, args, cpuMs, &open);
+        if (execMs < 0 || open.ms < 0) {
             state.SkipWithError("the book did not open");
             return;
         }
-        state.SetIterationTime(openMs / 1000);
+        state.SetIterationTime(open.ms / 1000);
+        state.counters["cpu_ms"] = open.cpuMs;
         state.counters["exec_ms"] = execMs;
     }
 }
 BENCHMARK(OpenBookCold)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // The child: a fresh window opens the book; writes the milliseconds from
-// the command to its painted page ("open <ms>"), then "painted <ns>".
+// the command to its painted page and the processor time they took
+// ("open <ms> <cpu ms>"), then "painted <ns>".
 int OpenBookChild(int argc, char** argv)
 {
     const QString path = QString::fromLocal8Bit(argv[2]);
@@ -128,11 +163,13 @@ int OpenBookChild(int argc, char** argv)
     g_ZoomIndex = 3;
     BookWindow window;
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
     window.Run(Cmd::OpenTypeset, path);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double cpuMs = CpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
     if (!g_CurrentBook)
         return 1;
-    std::printf("open %.3f\npainted %lld\n", ms, MonotonicNs());
+    std::printf("open %.3f %.3f\npainted %lld\n", ms, cpuMs, MonotonicNs());
     std::fflush(stdout);
     std::_Exit(0);
 }
