@@ -9,6 +9,7 @@
 
 #include "app/DialogChooser.h"
 #include "app/DisplayCheck.h"
+#include "app/FirstPaintExit.h"
 #include "app/MessageBoxPrompter.h"
 #include "app/QtTranslations.h"
 #include "app/dialogs/AppDialogHooks.h"
@@ -53,6 +54,7 @@ int RunProgram(const Edition& edition, int argc, char** argv)
     const std::unique_ptr<MainWindow> window = MakeProgramWindow(QApplication::arguments());
     prompter.SetParent(window.get());
     chooser.SetParent(window.get());
+    ExitAtFirstPaintWhenAsked(*window);
 
     const int status = app.exec();
     InstallChooser(nullptr);

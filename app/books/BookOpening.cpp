@@ -114,8 +114,7 @@ bool OpenTypesetFile(CollatorView& view, const QString& path, const ShowBookPane
         return false;
     SweepBookLeftovers(*read, path);
     ResetProjectState(view);
-    if (LoadTypesetBook(view, path, std::move(read), version) != 0)
-        return false;
+    LoadTypesetBook(view, path, std::move(read));
     Frame().RebuildParaMenu();
     if (showBookPanes)
         showBookPanes();
@@ -144,17 +143,12 @@ std::unique_ptr<TBook> ReadTypesetBookAside(const QString& path, int32_t& versio
     return book;
 }
 
-int32_t LoadTypesetBook(CollatorView& view, const QString& path, std::unique_ptr<TBook> read, int32_t version)
+void LoadTypesetBook(CollatorView& view, const QString& path, std::unique_ptr<TBook> read)
 {
     const QString base = StripExtension(path);
     g_LastTypesetFolder = GetFolderPart(base);
     g_ProjectFolder = base;
     ClearBooks(view.Data.books);
-    TBook* book = view.Data.books.Append(std::move(read));
-    if (UseTypesetBook(*book, version) == kTypesetRead)
-        return 0;
-    // Nothing may keep pointing into the book that goes.
-    LeaveBook(*book);
-    RemoveBook(view.Data.books, book);
-    return kTypesetFailed;
+    // Its index was read aside: reading it again would cost as much again.
+    UseBookParameters(*view.Data.books.Append(std::move(read)));
 }

@@ -30,7 +30,6 @@ bool OpenTypesetFile(CollatorView& view, const QString& path, const ShowBookPane
 // file's own message.
 std::unique_ptr<TBook> ReadTypesetBookAside(const QString& path, int32_t& version);
 
-// Makes the book read aside the one of the view's list and the set in use
-// and reads or rebuilds its index. 0 on success; 2 when the index could not
-// be rebuilt, the book then removed again.
-int32_t LoadTypesetBook(CollatorView& view, const QString& path, std::unique_ptr<TBook> read, int32_t version);
+// Makes the book read and indexed aside the one of the view's list and its
+// set the one in use.
+void LoadTypesetBook(CollatorView& view, const QString& path, std::unique_ptr<TBook> read);

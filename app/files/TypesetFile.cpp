@@ -143,10 +143,15 @@ FileRead ReadTypesetParameters(const QString& path, TBook& book, int32_t& versio
     return read;
 }
 
-int32_t UseTypesetBook(TBook& book, int32_t version)
+void UseBookParameters(TBook& book)
 {
     g_CurrentParaSet = &book.parameters;
     g_CurrentStyle = book.parameters.styles.First();
+}
+
+int32_t UseTypesetBook(TBook& book, int32_t version)
+{
+    UseBookParameters(book);
     if (version < kFirstIndexedVersion || !ReadIndexFile(book))
         return RebuildIndex(book) ? kTypesetRead : kTypesetFailed;
     const QDateTime indexed = QFileInfo(GetCompanionPath(&book, kIndexCompanion)).lastModified();

@@ -33,10 +33,11 @@ bool WriteTypesetFile(const TBook& book);
 // silently when the file cannot be opened, else after a message; Damaged
 // after the damaged-file message. version gets the file's version.
 FileRead ReadTypesetParameters(const QString& path, TBook& book, int32_t& version);
-// Makes the book's set the one in use, its first style current, and reads
-// its index file: when that cannot be read or the file is older than
-// version 25, the index is rebuilt from the volumes' data files and written
-// again; the entries of volumes written after the index are refreshed.
+// Makes the book's set the one in use and its first style current.
+void UseBookParameters(TBook& book);
+// UseBookParameters, then reads the book's index file: when that cannot be
+// read or the file is older than version 25, the index is rebuilt from the
+// volumes' data files and written again; the entries of volumes written after the index are refreshed.
 int32_t UseTypesetBook(TBook& book, int32_t version);
 // Both in turn. kTypesetFailed, silently when the file cannot be opened,
 // else after a message.
