@@ -9,6 +9,7 @@
 #include "support/Editions.h"
 #include "support/MainWindowFixture.h"
 #include "typeset/TypesetGlobals.h"
+#include "support/TimeBudget.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST_P(EverySampleOpens, InThisProgram)
         ASSERT_TRUE(window->OpenText(QStringLiteral(VELLUMOR_SAMPLES "/") + name));
         // A sample of a few pages typesets in well under a second; a
         // placement that does not move on never returns at all.
-        EXPECT_LT(clock.elapsed(), 20000);
+        EXPECT_LT(clock.elapsed(), TimeBudgetMs(20000));
         EXPECT_GE(g_PageTable.pages.Size(), 1);
         EXPECT_TRUE(g_VolumeShown);
         EXPECT_EQ(g_CurrentPage, 0);

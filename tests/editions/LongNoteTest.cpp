@@ -10,6 +10,7 @@
 #include "typeset/TypesetGlobals.h"
 #include "typeset/pages/PageRecord.h"
 #include "typeset/typesetter/Typesetter.h"
+#include "support/TimeBudget.h"
 
 using namespace Qt::StringLiterals;
 
@@ -50,7 +51,7 @@ TEST_P(LongNoteTest, SingleLineNoteTypesetsInLinearTime)
     ASSERT_TRUE(TypesetPages(set, table, typesetter));
     // Re-measuring the rest of the note at every column took 11 s and more
     // for this length; once through it takes a fraction of a second.
-    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_LT(clock.elapsed(), TimeBudgetMs(3000));
 
     int64_t han = 0;
     for (const TPageRec& page : table.pages)

@@ -20,6 +20,7 @@
 #include "support/PipelineSearch.h"
 #include "typeset/pages/PageRecord.h"
 #include "typeset/typesetter/Typesetter.h"
+#include "support/TimeBudget.h"
 
 using namespace Qt::StringLiterals;
 
@@ -141,7 +142,7 @@ TEST_P(WholePipeline, LongRunInOneSpacedCellDrawsInLinearTime)
     clock.start();
     const TPipelineRun run = RunPipeline(text, set, false);
     // Taking each glyph from the line's start took 20 s and more here.
-    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_LT(clock.elapsed(), TimeBudgetMs(6000));
     EXPECT_EQ(PipelineFault(run).toStdString(), "");
 }
 

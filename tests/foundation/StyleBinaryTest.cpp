@@ -5,6 +5,7 @@
 #include "support/ScratchFiles.h"
 #include "foundation/FoundationGlobals.h"
 #include "foundation/params/StyleBinary.h"
+#include "support/TimeBudget.h"
 
 using namespace Qt::StringLiterals;
 
@@ -376,7 +377,7 @@ TEST_F(StyleBinaryTest, DamagedCountsStopAtTheEndOfTheData)
         ReadCoverParaList(covers, version, read);
         EXPECT_LE(read.Size(), 1);
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(TimeBudgetMs(2000)));
 }
 
 TEST_F(StyleBinaryTest, CoversAndSets)

@@ -8,6 +8,7 @@
 #include "typeset/TypesetGlobals.h"
 #include "typeset/cells/Cells.h"
 #include "typeset/layout/LayoutContext.h"
+#include "support/TimeBudget.h"
 
 using namespace Qt::StringLiterals;
 
@@ -367,7 +368,7 @@ TEST_F(LayoutContextTest, SideNoteOffsetsOfAnchorsBackToBackTakeLinearTime)
         QElapsedTimer clock;
         clock.start();
         context.RecordSideNoteOffsets(piece, context.AvailableLength(), 1000);
-        EXPECT_LT(clock.elapsed(), 2000);
+        EXPECT_LT(clock.elapsed(), TimeBudgetMs(2000));
         ASSERT_EQ(context.SideNoteOffsets.size(), 200'000u);
         EXPECT_EQ(context.SideNoteOffsets.back(), piece == alternating ? 100'000 * 2000 : 100'001 * 1000);
     }

@@ -13,6 +13,7 @@
 #include "typeset/search/Replace.h"
 #include "typeset/search/SearchCursor.h"
 #include "typeset/search/SearchSections.h"
+#include "support/TimeBudget.h"
 
 using namespace Qt::StringLiterals;
 
@@ -365,7 +366,7 @@ TEST_F(ReplaceTest, ReplaceAllOverALongLineTakesLinearTime)
         QElapsedTimer clock;
         clock.start();
         EXPECT_EQ(ReplaceHits(table_, u"，", replacement), 200'000);
-        EXPECT_LT(clock.elapsed(), 5000) << replacement.toStdString();  // it took minutes
+        EXPECT_LT(clock.elapsed(), TimeBudgetMs(5000)) << replacement.toStdString();  // it took minutes
         const QString same = replacement.left(1);
         EXPECT_EQ(table_.pages[0].lines[1].text,
                   same.repeated(100'000) + u"<ZT楷>"_s + same.repeated(100'000) + u"<-ZT>"_s);
