@@ -2,7 +2,11 @@
 // volume after volume: a folder of 20 texts of classical lines (about 25
 // pages a volume, 500 in all) made a book by the window's own command, then
 // each volume shown and printed through the program's print cycle into its
-// own PDF; and one volume of 46 pages alone; per edition. Reports the time
+// own PDF; and one volume of 46 pages alone; per edition, each on the old
+// text of a few tens of characters (real:0) and on real-shaped text
+// (real:1: real frequencies over some 4,000 characters, a few of them
+// beyond what the default face holds, so that most volumes embed a
+// fallback face as real volumes do). Reports the time
 // per PDF, its size and the faces it embeds (each a font file in the PDF),
 // with the text pages printed. With VELLUMOR_BENCH_PDF_DIR set, the first
 // volume's PDF is kept there (volume-0.pdf for the woodblock edition, and
@@ -17,6 +21,7 @@
 #include "bench/GeneratedText.h"
 #include "bench/KeptPdf.h"
 #include "bench/QtBenchMain.h"
+#include "bench/RealShapedText.h"
 #include "app/navigation/VolumeNavigation.h"
 #include "app/printing/BookPrinting.h"
 #include "app/view/CollatorView.h"
@@ -51,8 +56,12 @@ void PdfPerVolume(benchmark::State& state)
 {
     const int32_t volumes = int32_t(state.range(0));
     const int64_t characters = state.range(1);
+    const bool real = state.range(3) != 0;
     MadeBook book(kEditions[state.range(2)], volumes, [&](const QString& path, int32_t v, uint32_t& seed) {
-        WriteClassicalText(path, u"卷%1"_s.arg(v + 1), characters, seed);
+        if (real)
+            WriteRealShapedText(path, characters * 3, uint64_t(v) + 1);  // three bytes a character
+        else
+            WriteClassicalText(path, u"卷%1"_s.arg(v + 1), characters, seed);
     });
     if (!book.Made()) {
         state.SkipWithError("the book was not generated");
@@ -78,9 +87,9 @@ void PdfPerVolume(benchmark::State& state)
     KeepPdf(book.FilePath(u"v0.pdf"_s), u"volume-%1.pdf"_s.arg(state.range(2)));
 }
 BENCHMARK(PdfPerVolume)
-    ->ArgNames({"volumes", "chars", "edition"})
-    ->ArgsProduct({{20}, {4'450}, {0, 1, 2}})
-    ->ArgsProduct({{1}, {8'150}, {0, 1, 2}})
+    ->ArgNames({"volumes", "chars", "edition", "real"})
+    ->ArgsProduct({{20}, {4'450}, {0, 1, 2}, {0, 1}})
+    ->ArgsProduct({{1}, {8'150}, {0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
