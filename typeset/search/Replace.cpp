@@ -1,6 +1,7 @@
 #include "typeset/search/Replace.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -115,10 +116,10 @@ public:
 
     QString Text() const
     {
-        QString text = head_.left(cutUnit_);
-        text.reserve(cutUnit_ + qsizetype(tail_.size()));
-        for (auto it = tail_.rbegin(); it != tail_.rend(); ++it)
-            text += QChar(*it);
+        QString text(cutUnit_ + qsizetype(tail_.size()), Qt::Uninitialized);
+        char16_t* to = reinterpret_cast<char16_t*>(text.data());
+        std::copy_n(reinterpret_cast<const char16_t*>(head_.constData()), cutUnit_, to);
+        std::reverse_copy(tail_.begin(), tail_.end(), to + cutUnit_);
         return text;
     }
 
@@ -132,8 +133,8 @@ private:
     }
     void KeepReversed(QStringView text)
     {
-        for (qsizetype i = text.size(); i > 0; --i)
-            tail_.push_back(text[i - 1].unicode());
+        const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
+        tail_.append(std::make_reverse_iterator(units + text.size()), std::make_reverse_iterator(units));
     }
     // The first n code points after the cut go.
     void DropFromTail(int64_t n)
