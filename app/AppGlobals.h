@@ -43,15 +43,6 @@ extern bool g_VolumeDirty;
 extern bool g_IndexDirty;
 extern bool g_LayoutDirty;
 
-// The folder that holds the last opened or generated book folder.
-extern QString g_LastTypesetFolder;
-// The shown volume of g_CurrentBook; -1 none.
-extern int32_t g_CurrentVolume;
-// The shown volume's pages were edited; the book's index file must be
-// rewritten; the open book's layout parameters were changed.
-extern bool g_VolumeDirty;
-extern bool g_IndexDirty;
-extern bool g_LayoutDirty;
 // The window look: a command id from 210 to 218 (profile "ApplicationLook").
 inline constexpr int32_t kDefaultAppLook = 214;
 extern int32_t g_AppLook;
