@@ -18,7 +18,7 @@ QString OpenDialogFolder();
 // 40096: chooses a text (*.txt) and opens it; the one open-text command.
 void OnFileOpenText(ViewData& view, const ChooseFileToOpen& choose);
 // 40022: chooses a project file and opens it with its text; a project or
-// text that cannot be read ends with "打开项目文件出错！". The open
+// text that cannot be read ends with "打开项目文件出错！" and its path. The open
 // project's own file asks nothing and reloads nothing.
 void OnFileOpenProject(ViewData& view, const ChooseFileToOpen& choose);
 // The project file's part of 40022, after the choice: false when it was

@@ -20,6 +20,7 @@
 #include "app/text/ReplacedBytes.h"
 #include "app/view/PageView.h"
 #include "app/view/ViewContents.h"
+#include "app/files/FileFrame.h"
 #include "foundation/Edition.h"
 #include "foundation/FoundationGlobals.h"
 #include "foundation/io/Paths.h"
@@ -94,7 +95,7 @@ bool ReadTextLines(const QString& path, std::vector<QString>& lines, ProgressRep
     if (empty)
         TellUser(QStringLiteral("預處理文本文件是空的，無法打開：%1").arg(QDir::toNativeSeparators(path)));
     else
-        TellUser(QStringLiteral("打开预处理文本文件出错！"));
+        TellUser(NamingFile(QStringLiteral("打开预处理文本文件出错！"), path));
     return false;
 }
 
@@ -366,7 +367,7 @@ bool OpenProjectFile(const QString& path, PageView& view, TTypesetter& typesette
     const QString base = StripExtension(path);
     const QString textPath = ProjectTextPath(typesetter, base);
     if (!WholeOrTell(ReadProjectFile(path, project), path) || !ReadTextLines(textPath, lines)) {
-        TellUser(QStringLiteral("打开项目文件出错！"));
+        TellUser(NamingFile(QStringLiteral("打开项目文件出错！"), path));
         return false;
     }
     Frame().ResetProjectState();

@@ -23,7 +23,7 @@ struct TScanSettings;
 bool OpenTextFile(const QString& path, PageView& view, TTypesetter& typesetter, TScanSettings* scan = nullptr);
 
 // Opens the project file at path and its text, shown from the first page.
-// When either cannot be read, "打开项目文件出错！" follows the reader's own
+// When either cannot be read, "打开项目文件出错！" and the project's path follow the reader's own
 // message and what was open stays as it was.
 bool OpenProjectFile(const QString& path, PageView& view, TTypesetter& typesetter, TScanSettings* scan = nullptr);
 
@@ -34,7 +34,7 @@ bool OpenProjectText(PageView& view, TTypesetter& typesetter, TScanSettings* sca
 bool LoadAndShowText(PageView& view, TTypesetter& typesetter, TScanSettings* scan = nullptr);
 
 // Reads the project's text (as above) into g_TextLines and typesets it; says
-// "打开预处理文本文件出错！" when the text cannot be read, and that it is
+// "打开预处理文本文件出错！" and its path when the text cannot be read, and that it is
 // empty when it holds no line. While a book is
 // generated (generating) the panes are left alone.
 bool LoadTextLines(TTypesetter& typesetter, bool generating);

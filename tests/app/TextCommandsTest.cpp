@@ -2,6 +2,8 @@
 // typesetting the open text again.
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -122,7 +124,9 @@ TEST_F(TextCommandsTest, AProjectWithoutItsTextGivesBothMessages)
     ASSERT_TRUE(SaveProjectFile());
     const QString project = ProjectFilePath();
     ResetWorkingState();
-    prompter.ExpectTell(u"打开预处理文本文件出错！"_s).ExpectTell(u"打开项目文件出错！"_s);
+    // Each names its file: the text the project names, then the project.
+    prompter.ExpectTell(u"打开预处理文本文件出错！\n"_s + QDir::toNativeSeparators(folder.filePath(u"p.txt"_s)))
+        .ExpectTell(u"打开项目文件出错！\n"_s + QDir::toNativeSeparators(project));
     OnFileOpenProject(view.data, [&](const QString& filter, const QString&) {
         EXPECT_EQ(filter, u"參數文件 (*."_s + g_Edition->Extension(FileKind::Project) + u')');
         return project;

@@ -135,9 +135,10 @@ TEST_F(TextOpeningTest, TextOfAnyExtensionIsOpenedByItsOwnPath)
 
 TEST_F(TextOpeningTest, TextThatCannotBeRead)
 {
-    prompter.ExpectTell(u"打开预处理文本文件出错！"_s);
+    const QString missing = folder.filePath(u"missing.txt"_s);
+    prompter.ExpectTell(u"打开预处理文本文件出错！\n"_s + QDir::toNativeSeparators(missing));
     MainWindow window;
-    EXPECT_FALSE(window.OpenText(folder.filePath(u"missing.txt"_s)));
+    EXPECT_FALSE(window.OpenText(missing));
     EXPECT_TRUE(g_PageTable.pages.IsEmpty());
 }
 
@@ -161,9 +162,9 @@ TEST_F(TextOpeningTest, UnreadableAndEmptyTextsAreToldApart)
         SCOPED_TRACE(c.name);
         const QString path = Put(u"t.txt"_s, c.bytes);
         for (const QString& told : c.told)
-            prompter.ExpectTell(told == u"empty"_s
-                                    ? u"預處理文本文件是空的，無法打開：%1"_s.arg(QDir::toNativeSeparators(path))
-                                    : told);
+            prompter.ExpectTell(told == u"empty"_s     ? u"預處理文本文件是空的，無法打開：%1"_s.arg(QDir::toNativeSeparators(path))
+                                : told == unreadable ? told + u'\n' + QDir::toNativeSeparators(path)
+                                                     : told);
         {
             MainWindow window;
             EXPECT_FALSE(window.OpenText(path));
