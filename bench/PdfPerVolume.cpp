@@ -2,7 +2,9 @@
 // volume after volume: a folder of 20 texts of classical lines (about 25
 // pages a volume, 500 in all) made a book by the window's own command, then
 // each volume shown and printed through the program's print cycle into its
-// own PDF; and one volume of 46 pages alone; per edition, each on the old
+// own PDF as the user prints it (a printer set to write a PDF file, through
+// the print command's file path: written aside, checked whole, synced and
+// renamed); and one volume of 46 pages alone; per edition, each on the old
 // text of a few tens of characters (real:0) and on real-shaped text
 // (real:1: real frequencies over some 4,000 characters, a few of them
 // beyond what the default face holds, so that most volumes embed a
@@ -15,7 +17,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QPdfWriter>
+#include <QPrinter>
 
 #include "bench/BookFolderMaking.h"
 #include "bench/GeneratedText.h"
@@ -23,7 +25,8 @@
 #include "bench/QtBenchMain.h"
 #include "bench/RealShapedText.h"
 #include "app/navigation/VolumeNavigation.h"
-#include "app/printing/BookPrinting.h"
+#include "app/printing/PdfFilePrinting.h"
+#include "app/printing/PrintCommands.h"
 #include "app/view/CollatorView.h"
 #include "render/pipeline/ShownPages.h"
 #include "typeset/TypesetGlobals.h"
@@ -46,9 +49,11 @@ int32_t EmbeddedFaces(const QString& path)
 int32_t PrintVolume(CollatorView& view, int32_t v, const QString& path)
 {
     GoToVolumePage(v, view.Data, g_CurrentBook, 0);
-    QPdfWriter pdf(path);
-    PreparePdfWriter(pdf);
-    return PrintBookUnits(view, pdf, 1, GetShownPageCount());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    PreparePrinter(printer);
+    printer.setOutputFileName(path);
+    return PrintBookUnitsToPdfFile(view, printer, 1, GetShownPageCount());
 }
 
 // volumes texts of about characters characters each, made a book.
