@@ -1,32 +1,17 @@
-// The structure of a PDF file as the print reads it to check it is whole
-// and to mend its text layer: the cross-reference chain, dictionaries,
-// streams, and the update appended. What is read must hold together: an
-// update appended to a document keeps it readable with one section more,
-// and a whole document stays whole.
+// The structure of a PDF file as the print reads it to check it is whole:
+// the cross-reference chain, dictionaries and streams. What is read must
+// hold together: every object's own offset lies in it.
 #include "FuzzTarget.h"
 
 #include <cstdlib>
 
 #include "app/printing/WholePdfFile.h"
-#include "platform/PdfGlyphLog.h"
 #include "platform/PdfStructure.h"
-#include "platform/PdfTextLayer.h"
 #include "support/DrawnPdf.h"
 
 namespace {
 
 const QString kText = QStringLiteral("自稱𤣥黃子有𤓰與𧦬");
-
-// The glyphs of the regular document, the log its mend is made from.
-const PdfGlyphLog& Glyphs()
-{
-    static const PdfGlyphLog log = [] {
-        PdfGlyphLog drawn;
-        DrawnPdf(&drawn, kText);
-        return drawn;
-    }();
-    return log;
-}
 
 void Require(bool holds, const char* what)
 {
@@ -57,13 +42,7 @@ void FuzzOne(FuzzInput input)
     if (!structure)
         return;
     Walk(*structure);
-    const std::string update = TextLayerUpdate(pdf, Glyphs());
-    if (update.empty())
-        return;
-    const std::string mended = std::string(pdf) + update;
-    const std::optional<PdfStructure> reread = PdfStructure::Read(mended);
-    Require(reread && reread->Sections().size() == structure->Sections().size() + 1, "the update is not read");
-    Require(!IsWholePdf(bytes) || IsWholePdf(QByteArray::fromStdString(mended)), "the update broke a whole file");
+    (void)IsWholePdf(bytes);
 }
 
 void WriteSeeds(SeedWriter& seeds)
@@ -71,18 +50,10 @@ void WriteSeeds(SeedWriter& seeds)
     const struct {
         const char* name;
         int32_t weight;
-        QPagedPaintDevice::PdfVersion version;
     } documents[] = {
-        {"regular", 400, QPagedPaintDevice::PdfVersion_1_4},
-        {"bold", 700, QPagedPaintDevice::PdfVersion_1_4},
-        {"pdf-a", 400, QPagedPaintDevice::PdfVersion_A1b},
-        {"pdf-1.6", 400, QPagedPaintDevice::PdfVersion_1_6},
+        {"regular", 400},
+        {"bold", 700},
     };
-    for (const auto& document : documents) {
-        PdfGlyphLog log;
-        const QByteArray pdf = DrawnPdf(&log, kText, {document.weight, document.version});
-        seeds.Add(QString::fromLatin1(document.name), pdf);
-        const std::string update = TextLayerUpdate({pdf.constData(), size_t(pdf.size())}, log);
-        seeds.Add(QString::fromLatin1(document.name) + QStringLiteral("-mended"), pdf + QByteArray::fromStdString(update));
-    }
+    for (const auto& document : documents)
+        seeds.Add(QString::fromLatin1(document.name), DrawnPdf(kText, {document.weight}));
 }

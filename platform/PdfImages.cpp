@@ -1,0 +1,96 @@
+#include "platform/PdfImages.h"
+
+#include <QImage>
+
+#include "platform/DarkeningLayer.h"
+#include "platform/PdfNumbers.h"
+#include "platform/PdfObjectWriter.h"
+
+namespace {
+
+// Each pixel's colour as the samples of an image (3 a pixel, or 1 in grey),
+// and its alpha when asked.
+struct Samples {
+    std::string colour;
+    std::string alpha;
+};
+
+Samples SamplesOf(const QImage& argb, bool grey, bool withAlpha)
+{
+    Samples samples;
+    const size_t pixels = size_t(argb.width()) * size_t(argb.height());
+    samples.colour.reserve(pixels * (grey ? 1 : 3));
+    if (withAlpha)
+        samples.alpha.reserve(pixels);
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb p = row[x];
+            if (grey) {
+                samples.colour += char(qGray(p));
+            } else {
+                samples.colour += char(qRed(p));
+                samples.colour += char(qGreen(p));
+                samples.colour += char(qBlue(p));
+            }
+            if (withAlpha)
+                samples.alpha += char(qAlpha(p));
+        }
+    }
+    return samples;
+}
+
+}  // namespace
+
+int32_t PdfImages::ImageOf(const QImage& image, const QRect& src, RasterOp op)
+{
+    const Key key{image.cacheKey(), src.x(), src.y(), src.width(), src.height(), op};
+    if (const auto found = written_.find(key); found != written_.end())
+        return found->second;
+    const int32_t resource = op == RasterOp::Copy ? WriteCopy(image, src) : WriteDarkening(image, src);
+    written_.emplace(key, resource);
+    return resource;
+}
+
+std::string PdfImages::Dictionary(const QSize& size, bool colour) const
+{
+    std::string out = "/Type/XObject/Subtype/Image/Width ";
+    AppendPdfInteger(out, size.width());
+    out += "/Height ";
+    AppendPdfInteger(out, size.height());
+    out += colour && !grey_ ? "/ColorSpace/DeviceRGB" : "/ColorSpace/DeviceGray";
+    out += "/BitsPerComponent 8";
+    return out;
+}
+
+int32_t PdfImages::WriteCopy(const QImage& image, const QRect& src)
+{
+    const QImage part = image.copy(src).convertToFormat(QImage::Format_ARGB32);
+    const Samples samples = SamplesOf(part, grey_, false);
+    objects_.push_back(writer_.Reserve());
+    writer_.Stream(objects_.back(), Dictionary(part.size(), true), samples.colour);
+    return int32_t(objects_.size() - 1);
+}
+
+int32_t PdfImages::WriteDarkening(const QImage& image, const QRect& src)
+{
+    const QImage layer = DarkeningLayer(image, src);
+    const Samples samples = SamplesOf(layer, grey_, true);
+    objects_.push_back(writer_.Reserve());
+    const int32_t mask = writer_.Reserve();
+    std::string dictionary = Dictionary(layer.size(), true) + "/SMask ";
+    AppendPdfInteger(dictionary, mask);
+    dictionary += "0 R";
+    writer_.Stream(objects_.back(), dictionary, samples.colour);
+    writer_.Stream(mask, Dictionary(layer.size(), false), samples.alpha);
+    return int32_t(objects_.size() - 1);
+}
+
+void PdfImages::AppendResources(std::string& out) const
+{
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        out += "/I" + std::to_string(i) + ' ';
+        AppendPdfInteger(out, objects_[i]);
+        out += "0 R";
+    }
+}
