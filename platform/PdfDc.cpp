@@ -204,7 +204,7 @@ void PdfDc::TextOut(int32_t x, int32_t y, QStringView text)
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i, ++glyph) {
             const PdfFonts::Code code =
-                fonts.CodeOf(raw, indexes[i], glyph < shaped.texts.size() ? shaped.texts[glyph] : QString());
+                fonts.CodeOf(raw, indexes[i], glyph < shaped.texts.size() ? shaped.texts[glyph] : QString(), stretch);
             shown.font = code.font;
             shown.code = code.code;
             shown.bytes = code.bytes;

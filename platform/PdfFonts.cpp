@@ -129,7 +129,7 @@ size_t PdfFonts::FaceOf(const QRawFont& raw)
     return lastFace_;
 }
 
-PdfFonts::Code PdfFonts::CodeOf(const QRawFont& raw, quint32 glyph, const QString& text)
+PdfFonts::Code PdfFonts::CodeOf(const QRawFont& raw, quint32 glyph, const QString& text, double stretch)
 {
     Face& face = faces_[FaceOf(raw)];
     uint32_t code = 0;
@@ -143,7 +143,7 @@ PdfFonts::Code PdfFonts::CodeOf(const QRawFont& raw, quint32 glyph, const QStrin
         else {
             const QList<QPointF> advances = raw.advancesForGlyphIndexes(
                 QList<quint32>{glyph}, QRawFont::SeparateAdvances | QRawFont::UseDesignMetrics);
-            const double size = raw.pixelSize();
+            const double size = raw.pixelSize() * stretch / 100.0;
             const double width = size > 0 && !advances.isEmpty() ? advances[0].x() / size * 1000.0 : 0.0;
             face.drawn.push_back({glyph, text, PdfRounded(width)});
             face.codes.insert(key, code);

@@ -31,7 +31,9 @@ public:
         int bytes = 2;       // 1 or 2 bytes a code
         double width = 0;    // its advance in thousandths of the font size, unstretched
     };
-    Code CodeOf(const QRawFont& face, quint32 glyph, const QString& text);
+    // stretch: the percentage the face was stretched by when it was made
+    // (its advances are stretched; the codes' widths are not).
+    Code CodeOf(const QRawFont& face, quint32 glyph, const QString& text, double stretch);
 
     // For a page's resources: "/F0 n 0 R..." for every font so far.
     void AppendResources(std::string& out) const;
