@@ -2,6 +2,7 @@
 // GDI's pixel rules for lines and shapes, shared by the Dc backends that
 // draw them (a QPainter, a PDF page): which pixels a line, a box or an arc
 // covers, before any backend draws it.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -61,19 +62,39 @@ inline ArcSpan ArcSpanOf(int32_t left, int32_t top, int32_t right, int32_t botto
     return arc;
 }
 
-// Whether a one-pixel line continues the band b (same colour checked by
-// the caller): along it, touching its end.
-inline bool ContinuesBand(const WinRect& b, const WinRect& line)
-{
-    return !b.IsEmpty() &&
-           ((line.top == b.top && line.bottom == b.bottom && (line.left == b.right || line.right == b.left)) ||
-            (line.left == b.left && line.right == b.right && (line.top == b.bottom || line.bottom == b.top)));
-}
+// One-pixel lines side by side that make one thick line (a frame line of
+// several pixels is drawn as that many one-pixel lines), gathered into the
+// band they cover, to be drawn as one.
+class LineBand {
+public:
+    // Grows the band by line when it lies along it, touching its end, in
+    // its colour; false when it does not (the caller draws Take() and
+    // starts a band with it).
+    bool Grow(const WinRect& line, ColorRef color)
+    {
+        const WinRect& b = box_;
+        const bool along =
+            !b.IsEmpty() && color == color_ &&
+            ((line.top == b.top && line.bottom == b.bottom && (line.left == b.right || line.right == b.left)) ||
+             (line.left == b.left && line.right == b.right && (line.top == b.bottom || line.bottom == b.top)));
+        if (along)
+            box_ = {std::min(b.left, line.left), std::min(b.top, line.top), std::max(b.right, line.right),
+                    std::max(b.bottom, line.bottom)};
+        return along;
+    }
+    void Start(const WinRect& line, ColorRef color)
+    {
+        box_ = line;
+        color_ = color;
+    }
+    // The band waiting (an empty box when none), no longer waiting.
+    WinRect Take() { return std::exchange(box_, WinRect()); }
+    ColorRef Color() const { return color_; }
 
-inline WinRect UnionBox(const WinRect& a, const WinRect& b)
-{
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
+private:
+    WinRect box_;
+    ColorRef color_ = 0;
+};
 
 // A one-pixel line's half-open box when it lies along an axis (the pen
 // thin); empty for any other line.

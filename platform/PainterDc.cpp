@@ -120,29 +120,26 @@ void PainterDc::FillSpan(int32_t left, int32_t top, int32_t right, int32_t botto
 void PainterDc::AddBand(const WinRect& line, ColorRef color)
 {
     FlushText();
-    if (color == bandColor_ && ContinuesBand(band_, line)) {
-        band_ = UnionBox(band_, line);
+    if (band_.Grow(line, color))
         return;
-    }
     FlushBand();
-    band_ = line;
-    bandColor_ = color;
+    band_.Start(line, color);
 }
 
 void PainterDc::FlushBand()
 {
-    if (band_.IsEmpty())
+    const WinRect b = band_.Take();
+    if (b.IsEmpty())
         return;
-    const WinRect b = std::exchange(band_, WinRect());
     if (!vector_) {
-        painter_.fillRect(b.ToQRect(), ToQColor(bandColor_));
+        painter_.fillRect(b.ToQRect(), ToQColor(band_.Color()));
         return;
     }
     // Along its longer side, as wide as the shorter one.
     const double width = b.Width(), height = b.Height();
     const bool upright = height >= width;
     painterTextColor_ = ~0u;
-    painter_.setPen(QPen(ToQColor(bandColor_), upright ? width : height, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter_.setPen(QPen(ToQColor(band_.Color()), upright ? width : height, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     if (upright)
         painter_.drawLine(QPointF(b.left + width / 2, b.top), QPointF(b.left + width / 2, b.bottom));
     else

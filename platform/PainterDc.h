@@ -22,6 +22,7 @@
 #include <QTransform>
 
 #include "platform/GlyphRuns.h"
+#include "platform/GdiShapes.h"
 #include "platform/ShapedTextDc.h"
 
 class QPainter;
@@ -88,7 +89,6 @@ private:
     GlyphBatch pending_;
     ColorRef pendingColor_ = 0;
     // One-pixel lines waiting as one band.
-    WinRect band_;
-    ColorRef bandColor_ = 0;
+    LineBand band_;
     bool vector_ = false;
 };

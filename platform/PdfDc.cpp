@@ -136,21 +136,18 @@ void PdfDc::FillBox(int32_t left, int32_t top, int32_t right, int32_t bottom, Co
 void PdfDc::AddBand(const WinRect& line, ColorRef color)
 {
     text_.End();
-    if (color == bandColor_ && ContinuesBand(band_, line)) {
-        band_ = UnionBox(band_, line);
+    if (band_.Grow(line, color))
         return;
-    }
     FlushBand();
-    band_ = line;
-    bandColor_ = color;
+    band_.Start(line, color);
 }
 
 void PdfDc::FlushBand()
 {
-    if (band_.IsEmpty())
+    const WinRect b = band_.Take();
+    if (b.IsEmpty())
         return;
-    const WinRect b = std::exchange(band_, WinRect());
-    FillBox(b.left, b.top, b.right, b.bottom, bandColor_);
+    FillBox(b.left, b.top, b.right, b.bottom, band_.Color());
 }
 
 void PdfDc::PathOp(const QPainterPath& path, const char* op)

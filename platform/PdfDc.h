@@ -15,6 +15,7 @@
 #include <QPdfWriter>
 
 #include "platform/PdfTextObject.h"
+#include "platform/GdiShapes.h"
 #include "platform/ShapedTextDc.h"
 
 class PdfDocument;
@@ -93,6 +94,5 @@ private:
     Graphics saved_;
     WinRect clip_;
     bool clipped_ = false;
-    WinRect band_;
-    ColorRef bandColor_ = 0;
+    LineBand band_;
 };

@@ -74,7 +74,9 @@ void PdfTextObject::MoveTo(double x, double y)
     const double ty = PdfRounded(-(y - lineY_));
     const double tx = PdfRounded((x - lineX_) - skew_ * ty);
     const char* op = "Tj";
-    if (tx == 0 && leadingSet_ && ty == -leading_) {
+    if (tx == 0 && ty == 0) {
+        // Where the line starts already (after a change of font).
+    } else if (tx == 0 && leadingSet_ && ty == -leading_) {
         op = "'";
     } else if (tx == 0) {
         AppendPdfNumber(out_, 0);
@@ -97,7 +99,8 @@ void PdfTextObject::Show(const PdfGlyph& glyph)
     if (!inText_) {
         out_ += "BT\n";
         inText_ = true;
-        skew_ = std::nan("");  // the text matrix is set afresh
+        // BT starts from the identity matrix: the first glyph sets it.
+        skew_ = std::nan("");
     }
     if (glyph.font != font_ || glyph.size != size_) {
         CloseString();
