@@ -381,3 +381,50 @@ TEST(PdfDocument, AColumnOfCharactersCostsAFewBytesAGlyph)
     constexpr int kGlyphs = 500;
     EXPECT_LT(column(kGlyphs + 1) - column(1), 8 * kGlyphs);
 }
+
+// Text in each kind of face (UMing's TrueType outlines, Noto's CFF ones),
+// stretched and slanted as Qt stretches and slants it: its ink lies where
+// PainterDc puts it.
+TEST(PdfDc, TextInksWherePainterDcInks)
+{
+    struct Case {
+        const char* what;
+        DcFont font;
+        QString text;
+    };
+    const Case cases[] = {
+        {"TrueType", {-60, 0, kFontWeightNormal, false, u"AR PL UMing TW"_s}, u"天地玄黃"_s},
+        {"CFF", {-60, 0, kFontWeightNormal, false, u"Noto Serif CJK TC"_s}, u"天地玄黃"_s},
+        {"stretched", {-60, 15, kFontWeightNormal, false, u"AR PL UMing TW"_s}, u"天地玄黃"_s},
+        {"slanted", {-60, 0, kFontWeightNormal, true, u"AR PL UMing TW"_s}, u"丨丨"_s},
+        {"bold", {-60, 0, 700, false, u"AR PL UMing TW"_s}, u"天地"_s},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Drawing draw = [&c](Dc& dc) {
+            dc.SetBkMode(BkMode::Transparent);
+            dc.SelectFont(c.font);
+            dc.TextOut(10, 20, c.text);
+        };
+        const QImage expected = PainterImage(draw);
+        const QImage printed = RasterisedPdf(Saved(dir, PdfOf({draw})), 72);
+        if (printed.isNull())
+            GTEST_SKIP() << "pdftoppm is not installed";
+        const auto inkBounds = [](const QImage& image) {
+            QRect bounds;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) < 128)
+                        bounds |= QRect(x, y, 1, 1);
+            return bounds;
+        };
+        const QRect want = inkBounds(expected), got = inkBounds(printed);
+        ASSERT_FALSE(want.isEmpty());
+        constexpr int kSlack = 2;  // rasterisers round outlines each their own way
+        EXPECT_NEAR(got.left(), want.left(), kSlack);
+        EXPECT_NEAR(got.right(), want.right(), kSlack);
+        EXPECT_NEAR(got.top(), want.top(), kSlack);
+        EXPECT_NEAR(got.bottom(), want.bottom(), kSlack);
+    }
+}
