@@ -36,13 +36,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The font files a PDF embeds: one a face.
+// The faces a PDF embeds: each has a font descriptor.
 int32_t EmbeddedFaces(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return -1;
-    return int32_t(file.readAll().count("/FontFile"));
+    return int32_t(file.readAll().count("/Type/FontDescriptor"));
 }
 
 // The units of volume v printed into a PDF file of its own.

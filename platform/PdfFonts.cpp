@@ -180,7 +180,7 @@ void PdfFonts::Write()
         if (faces_[i].trueType)
             WriteType0(faces_[i], i);
         else
-            WriteType3(faces_[i]);
+            WriteType3(faces_[i], i);
     }
 }
 
@@ -227,7 +227,7 @@ void PdfFonts::WriteType0(const Face& face, size_t index)
     }
 }
 
-void PdfFonts::WriteType3(const Face& face)
+void PdfFonts::WriteType3(const Face& face, size_t index)
 {
     // Each glyph's procedure once, whatever texts it was drawn for.
     std::vector<quint32> glyphs;
@@ -238,6 +238,9 @@ void PdfFonts::WriteType3(const Face& face)
     const PdfFontProgram program = MakePdfFontProgram(face.raw, glyphs);
     const bool embeds = program.kind == PdfFontProgram::Kind::Type3 && program.procedures.size() == glyphs.size();
     const double unitsPerEm = std::max(program.unitsPerEm, 1);
+    // The face's name and measures, once for all its fonts.
+    const int32_t descriptor = writer_.Reserve();
+    writer_.Object(descriptor, Descriptor(program, FontName(program, index), 0));
     std::vector<int32_t> procedures(glyphs.size());
     for (size_t g = 0; g < glyphs.size(); ++g) {
         procedures[g] = writer_.Reserve();
@@ -270,7 +273,7 @@ void PdfFonts::WriteType3(const Face& face)
                       ">>/Encoding<</Type/Encoding/Differences[" + std::to_string(first % kType3Codes) +
                       differences + "]>>/FirstChar " + std::to_string(first % kType3Codes) + "/LastChar " +
                       std::to_string((end - 1) % kType3Codes) + "/Widths[" + widths + "]/ToUnicode " +
-                      ReferenceTo(unicode) + "/Resources<<>>>>";
+                      ReferenceTo(unicode) + "/FontDescriptor " + ReferenceTo(descriptor) + "/Resources<<>>>>";
         writer_.Object(objects_[size_t(face.fonts[font])], dictionary);
         writer_.Stream(unicode, "", PdfToUnicodeMap(texts, 1));
     }

@@ -64,7 +64,7 @@ private:
     size_t FaceOf(const QRawFont& face);
     int32_t NewFont();
     void WriteType0(const Face& face, size_t index);
-    void WriteType3(const Face& face);
+    void WriteType3(const Face& face, size_t index);
 
     std::vector<Face> faces_;
     QHash<QString, size_t> byName_;
