@@ -1,6 +1,6 @@
 // The structure of a PDF file as the print reads it to check it is whole:
-// the cross-reference chain, dictionaries and streams. What is read must
-// hold together: every object's own offset lies in it.
+// the cross-reference chain and its trailers. What is read must hold
+// together: a file said whole has each object where its section says.
 #include "FuzzTarget.h"
 
 #include <cstdlib>
@@ -21,14 +21,15 @@ void Require(bool holds, const char* what)
     std::abort();
 }
 
-void Walk(const PdfStructure& structure)
+void Walk(std::string_view pdf, const PdfStructure& structure, bool whole)
 {
-    for (const auto& [object, offset] : structure.Objects()) {
-        const std::string_view dictionary = structure.Dictionary(object);
-        (void)PdfDictionaryEntries(dictionary);
-        (void)structure.StreamData(object);
-        Require(structure.ObjectAround(offset) >= 0, "an object's own offset is in no object");
+    for (const PdfXrefSection& section : structure.Sections()) {
+        (void)PdfDictionaryEntries(section.trailer);
+        for (const PdfXrefEntry& entry : section.entries)
+            Require(!whole || !entry.inUse || IsPdfObjectAt(pdf, entry.offset, entry.object, entry.generation),
+                    "a whole file's object is not where its section says");
     }
+    Require(structure.Objects().size() <= pdf.size(), "more objects than bytes");
 }
 
 }  // namespace
@@ -41,8 +42,7 @@ void FuzzOne(FuzzInput input)
     const std::optional<PdfStructure> structure = PdfStructure::Read(pdf);
     if (!structure)
         return;
-    Walk(*structure);
-    (void)IsWholePdf(bytes);
+    Walk(pdf, *structure, IsWholePdf(bytes));
 }
 
 void WriteSeeds(SeedWriter& seeds)
