@@ -89,9 +89,13 @@ TEST_F(PrintIntoPdfFile, PrintsAsideAndReplacesTheFileOnlyWhenWhole)
     QProcess info;
     info.start(u"pdfinfo"_s, {path});
     info.waitForFinished();
-    const QRegularExpressionMatch pages =
-        QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(QString::fromUtf8(info.readAllStandardOutput()));
+    const QString told = QString::fromUtf8(info.readAllStandardOutput());
+    const QRegularExpressionMatch pages = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(told);
     EXPECT_EQ(pages.captured(1).toInt(), GetShownPageCount());
+    // The paper as the printer lies (landscape, the stored orientation) and
+    // the shown text's title.
+    EXPECT_TRUE(told.contains(QRegularExpression(u"Page size:\\s+842 x 595 pts"_s))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QRegularExpression(u"Title:\\s+論語"_s))) << told.toStdString();
 }
 
 // A full disk part way through, and a folder that is not there: the print
