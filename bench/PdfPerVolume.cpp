@@ -9,13 +9,15 @@
 // (real:1: real frequencies over some 4,000 characters, a few of them
 // beyond what the default face holds, so that most volumes embed a
 // fallback face as real volumes do). Reports the time
-// per PDF, its size and the faces it embeds (each a font file in the PDF),
-// with the text pages printed. With VELLUMOR_BENCH_PDF_DIR set, the first
+// per PDF, the first pass over the volumes alone (s_first_pass: the texts
+// shaped for the first time in the program), the size of a PDF and the
+// faces it embeds (each has a font descriptor), with the text pages printed. With VELLUMOR_BENCH_PDF_DIR set, the first
 // volume's PDF is kept there (volume-0.pdf for the woodblock edition, and
 // so on).
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPrinter>
 
@@ -73,13 +75,20 @@ void PdfPerVolume(benchmark::State& state)
         return;
     }
     int32_t textPages = 0;
+    // The first pass also on its own: the texts shaped for the first time
+    // in the program (later passes find them shaped).
+    double firstPass = -1;
     for (auto _ : state) {
+        QElapsedTimer pass;
+        pass.start();
         textPages = 0;
         for (int32_t v = 0; v < volumes; ++v) {
             if (PrintVolume(book.View(), v, book.FilePath(u"v%1.pdf"_s.arg(v))) <= 0)
                 state.SkipWithError("a volume printed nothing");
             textPages += g_PageTable.pages.Size();
         }
+        if (firstPass < 0)
+            firstPass = double(pass.nsecsElapsed()) / 1e9;
     }
     double bytes = 0;
     for (int32_t v = 0; v < volumes; ++v)
@@ -87,6 +96,7 @@ void PdfPerVolume(benchmark::State& state)
     state.counters["pages"] = textPages;
     state.counters["s_per_pdf"] = benchmark::Counter(
         double(volumes), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["s_first_pass"] = firstPass;
     state.counters["KB_per_pdf"] = bytes / volumes / 1024.0;
     state.counters["faces"] = EmbeddedFaces(book.FilePath(u"v0.pdf"_s));
     KeepPdf(book.FilePath(u"v0.pdf"_s), u"volume-%1.pdf"_s.arg(state.range(2)));

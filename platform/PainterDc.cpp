@@ -25,7 +25,7 @@ bool CanAndBits(const QPainter& painter)
 }  // namespace
 
 PainterDc::PainterDc(QPainter& painter, Options options)
-    : ShapedTextDc(painter.device(), options.antialiasText),
+    : ShapedTextDc(std::make_shared<MadeFonts>(painter.device(), options.antialiasText)),
       painter_(painter),
       options_(options),
       base_(painter.worldTransform()), vector_(!CanAndBits(painter))

@@ -8,6 +8,7 @@
 #include "platform/PdfFonts.h"
 #include "platform/PdfImages.h"
 #include "platform/PdfNumbers.h"
+#include "platform/PdfShapingFonts.h"
 
 namespace {
 
@@ -22,14 +23,8 @@ int Grey(ColorRef color) { return qGray(RedOf(color), GreenOf(color), BlueOf(col
 
 }  // namespace
 
-PdfShapingDevice::PdfShapingDevice(int resolution) : shapingWriter_(&shapingBuffer_)
-{
-    shapingWriter_.setResolution(resolution);
-}
-
 PdfDc::PdfDc(PdfDocument& document)
-    : PdfShapingDevice(document.Setup().resolution),
-      ShapedTextDc(&shapingWriter_, true),
+    : ShapedTextDc(PdfShapingFonts(document.Setup().resolution)),
       document_(document),
       out_(document.Content()),
       text_(document.Content())

@@ -5,9 +5,9 @@
 // band, shapes on the box shrunk by a pixel, text from its cell's top).
 //
 // Text is shaped as a PainterDc on a PDF writer of the same resolution
-// shapes it (a writer that is never painted on stands in for the device),
-// so the glyphs and their places are the ones Qt's own engine printed; each
-// glyph goes into the document's fonts with the text it was drawn for.
+// shapes it (PdfShapingFonts.h), so the glyphs and their places are the
+// ones Qt's own engine printed; each glyph goes into the document's fonts
+// with the text it was drawn for.
 // Strokes lie on the centres of the pixels GDI would set; fills cover whole
 // pixels. Pictures are image objects, each written once; the AND blit is
 // the darkening layer (DarkeningLayer.h).
@@ -21,16 +21,7 @@
 class PdfDocument;
 class QPainterPath;
 
-// The device texts are shaped for: a PDF writer at the document's
-// resolution, never painted on. A base of PdfDc, made before the fonts.
-class PdfShapingDevice {
-protected:
-    explicit PdfShapingDevice(int resolution);
-    QBuffer shapingBuffer_;
-    QPdfWriter shapingWriter_;
-};
-
-class PdfDc : private PdfShapingDevice, public ShapedTextDc {
+class PdfDc : public ShapedTextDc {
 public:
     explicit PdfDc(PdfDocument& document);
     // Closes what is open on the page (the text object, the clip).

@@ -1,18 +1,13 @@
 #pragma once
 // What every Dc that draws real glyphs does alike with the selected font:
-// the font made from the request (MakeGdiFont), its GDI metrics, the
-// extent and ink of a text, and the text shaped once per font as it is
-// shaped for drawing on the device. A PainterDc and a PdfDc shaping on the
-// same kind of device get the same glyphs at the same places.
+// the font made from the request, its GDI metrics, the extent and ink of a
+// text, and the text shaped as it is shaped for drawing on the device
+// (MadeFonts.h). A PainterDc and a PdfDc shaping on the same kind of device
+// get the same glyphs at the same places.
 #include <memory>
-#include <vector>
-
-#include <QFont>
 
 #include "platform/Dc.h"
-#include "platform/GlyphRuns.h"
-
-class QPaintDevice;
+#include "platform/MadeFonts.h"
 
 class ShapedTextDc : public Dc {
 public:
@@ -21,27 +16,16 @@ public:
     WinRect GetInkBox(QStringView text) override;
 
 protected:
-    // Texts are shaped as drawing on device shapes them; antialias false
-    // draws glyphs in plain pixels.
-    ShapedTextDc(const QPaintDevice* device, bool antialias) : device_(device), antialias_(antialias) {}
+    // fonts: the Dc's own, or ones shared by the Dcs of one kind of device.
+    explicit ShapedTextDc(std::shared_ptr<MadeFonts> fonts) : fonts_(std::move(fonts)) {}
 
-    // A requested font as made for Qt, with the metrics every text call needs.
-    struct MadeFont {
-        DcFont request;
-        QFont font;
-        int ascent = 0;
-        int height = 0;  // ascent + descent: GDI's tmHeight
-        // The texts drawn in it, shaped once.
-        std::unique_ptr<GlyphRuns> runs;
-    };
-    // The selected font, made once per request (fonts are selected and put
-    // back around every measurement, so the same few come back all the time).
+    using MadeFont = MadeFonts::Font;
+    // The selected font.
     const MadeFont& CurrentFont();
 
 private:
-    const QPaintDevice* device_;
-    bool antialias_;
-    std::vector<MadeFont> fonts_;
+    std::shared_ptr<MadeFonts> fonts_;
     size_t current_ = 0;
     uint32_t fontSerial_ = ~0u;
+    uint32_t generation_ = 0;
 };
