@@ -12,8 +12,9 @@
 
 namespace {
 
-// Qt's lean of a face slanted for a synthetic italic.
-constexpr double kSyntheticItalicSkew = 0.3;
+// The lean of a face slanted for a synthetic italic: FreeType's oblique
+// (12 degrees), as the page on the screen shows it.
+constexpr double kSyntheticItalicSkew = 0x0366A / 65536.0;
 // A colour channel to three decimals keeps all 256 levels apart.
 constexpr int kColourDecimals = 3;
 // Onto the centre of the pixel a coordinate names.
@@ -190,7 +191,7 @@ void PdfDc::TextOut(int32_t x, int32_t y, QStringView text)
     for (const QGlyphRun& run : shaped.runs) {
         const QRawFont raw = run.rawFont();
         // A face without the italic asked for is slanted, as Qt slants it.
-        const bool slanted = made.request.italic && raw.style() == QFont::StyleNormal;
+        const bool slanted = made.request.italic && !fonts.IsItalicFace(raw);
         PdfGlyph shown{.size = raw.pixelSize(), .stretch = stretch, .skew = slanted ? kSyntheticItalicSkew : 0.0};
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();

@@ -17,6 +17,9 @@ constexpr uint32_t kMostCodes = 0xFFFF;
 constexpr int32_t kFlagFixedPitch = 1;
 constexpr int32_t kFlagSymbolic = 4;
 constexpr int32_t kFlagItalic = 64;
+// Where 'head' keeps macStyle (big-endian), and its italic bit.
+constexpr qsizetype kHeadMacStyle = 44;
+constexpr uchar kMacStyleItalic = 0x02;
 
 // A name for the face's font that no other font of the file has: a subset
 // tag (six capitals, as a subset's name starts) and its PostScript name.
@@ -121,6 +124,10 @@ size_t PdfFonts::FaceOf(const QRawFont& raw)
         // A TrueType face's glyphs lie in 'glyf', located by 'loca' (the
         // smaller table to ask for).
         face.trueType = !raw.fontTable("loca").isEmpty();
+        // Qt reports the style asked for, a slanted one too: the face's
+        // own macStyle tells.
+        const QByteArray head = raw.fontTable("head");
+        face.italic = head.size() > kHeadMacStyle + 1 && (uchar(head[kHeadMacStyle + 1]) & kMacStyleItalic) != 0;
         faces_.push_back(std::move(face));
         found = byName_.insert(name, faces_.size() - 1);
     }
@@ -128,6 +135,8 @@ size_t PdfFonts::FaceOf(const QRawFont& raw)
     lastFace_ = *found;
     return lastFace_;
 }
+
+bool PdfFonts::IsItalicFace(const QRawFont& raw) { return faces_[FaceOf(raw)].italic; }
 
 PdfFonts::Code PdfFonts::CodeOf(const QRawFont& raw, quint32 glyph, const QString& text, double stretch)
 {

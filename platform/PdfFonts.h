@@ -35,6 +35,10 @@ public:
     // (its advances are stretched; the codes' widths are not).
     Code CodeOf(const QRawFont& face, quint32 glyph, const QString& text, double stretch);
 
+    // Whether the face itself is italic (its 'head' says so): a face asked
+    // for italic that is not gets slanted.
+    bool IsItalicFace(const QRawFont& face);
+
     // For a page's resources: "/F0 n 0 R..." for every font so far.
     void AppendResources(std::string& out) const;
     bool Empty() const { return objects_.empty(); }
@@ -56,6 +60,7 @@ private:
     struct Face {
         QRawFont raw;
         bool trueType = false;
+        bool italic = false;
         QHash<GlyphText, uint32_t> codes;
         std::vector<Drawn> drawn{Drawn()};  // by code; 0 is the face's .notdef
         std::vector<int32_t> fonts;         // resource numbers: one, or one per 256 codes

@@ -9,6 +9,8 @@ namespace {
 // How far a glyph may stand from where the one before advanced to and
 // still join its string: far below what a printer can show.
 constexpr double kJoinTolerance = 0.05;
+// A lean is written finer than positions: it multiplies them.
+constexpr int kSkewDecimals = 4;
 
 }  // namespace
 
@@ -116,13 +118,13 @@ void PdfTextObject::Show(const PdfGlyph& glyph)
         out_ += "Tz\n";
         stretch_ = glyph.stretch;
     }
-    if (glyph.skew != skew_) {
+    if (PdfRounded(glyph.skew, kSkewDecimals) != skew_) {
         CloseString();
-        skew_ = glyph.skew;
+        skew_ = PdfRounded(glyph.skew, kSkewDecimals);
         lineX_ = PdfRounded(glyph.x);
         lineY_ = PdfRounded(glyph.y);
         out_ += "1 0 ";
-        AppendPdfNumber(out_, skew_);
+        AppendPdfNumber(out_, skew_, kSkewDecimals);
         out_ += "-1 ";
         AppendPdfNumber(out_, lineX_);
         AppendPdfNumber(out_, lineY_);
