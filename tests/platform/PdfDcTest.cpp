@@ -362,24 +362,30 @@ TEST(PdfDocument, APictureIsWrittenOnce)
     EXPECT_EQ(pdf.count("/SMask "), 1);
 }
 
-// Single characters down a column at one step: a few bytes a glyph.
-TEST(PdfDocument, AColumnOfCharactersCostsAFewBytesAGlyph)
+// Single characters down a column at one step cost a few bytes a glyph;
+// a line of text at the glyphs' own advance is one string.
+TEST(PdfDocument, TextCostsAFewBytesAGlyph)
 {
-    const auto column = [](int glyphs) {
+    const auto written = [](const std::function<void(Dc&, int)>& draw, int glyphs) {
         PdfSetup setup = PixelSetup();
         setup.deflateLevel = 0;  // stored: the content's own size
-        setup.device = QSize(kWidth, 100'000);
-        return PdfOf({[glyphs](Dc& dc) {
+        setup.device = QSize(100'000, 100'000);
+        return PdfOf({[&](Dc& dc) {
                          dc.SetBkMode(BkMode::Transparent);
                          dc.SelectFont(DcFont{-30, 0, kFontWeightNormal, false, u"宋体"_s});
-                         for (int i = 0; i < glyphs; ++i)
-                             dc.TextOut(10, 10 + 33 * i, u"天"_s);
+                         draw(dc, glyphs);
                      }},
                      setup)
             .size();
     };
+    const auto column = [](Dc& dc, int glyphs) {
+        for (int i = 0; i < glyphs; ++i)
+            dc.TextOut(10, 10 + 33 * i, u"天"_s);
+    };
+    const auto line = [](Dc& dc, int glyphs) { dc.TextOut(10, 10, QString(glyphs, u'天')); };
     constexpr int kGlyphs = 500;
-    EXPECT_LT(column(kGlyphs + 1) - column(1), 8 * kGlyphs);
+    EXPECT_LT(written(column, kGlyphs + 1) - written(column, 1), 8 * kGlyphs);
+    EXPECT_LE(written(line, kGlyphs + 1) - written(line, 1), 3 * kGlyphs);
 }
 
 // Text in each kind of face (UMing's TrueType outlines, Noto's CFF ones),
