@@ -9,19 +9,19 @@
 namespace {
 
 // Each pixel's colour as the samples of an image (3 a pixel, or 1 in grey),
-// and its alpha when asked.
+// and its alpha; opaque when every pixel covers.
 struct Samples {
     std::string colour;
     std::string alpha;
+    bool opaque = true;
 };
 
-Samples SamplesOf(const QImage& argb, bool grey, bool withAlpha)
+Samples SamplesOf(const QImage& argb, bool grey)
 {
     Samples samples;
     const size_t pixels = size_t(argb.width()) * size_t(argb.height());
     samples.colour.reserve(pixels * (grey ? 1 : 3));
-    if (withAlpha)
-        samples.alpha.reserve(pixels);
+    samples.alpha.reserve(pixels);
     for (int y = 0; y < argb.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x) {
@@ -33,8 +33,8 @@ Samples SamplesOf(const QImage& argb, bool grey, bool withAlpha)
                 samples.colour += char(qGreen(p));
                 samples.colour += char(qBlue(p));
             }
-            if (withAlpha)
-                samples.alpha += char(qAlpha(p));
+            samples.alpha += char(qAlpha(p));
+            samples.opaque = samples.opaque && qAlpha(p) == 255;
         }
     }
     return samples;
@@ -47,7 +47,9 @@ int32_t PdfImages::ImageOf(const QImage& image, const QRect& src, RasterOp op)
     const Key key{image.cacheKey(), src.x(), src.y(), src.width(), src.height(), op};
     if (const auto found = written_.find(key); found != written_.end())
         return found->second;
-    const int32_t resource = op == RasterOp::Copy ? WriteCopy(image, src) : WriteDarkening(image, src);
+    // A copy keeps the picture's own transparency, as a painter draws it.
+    const int32_t resource = Write(op == RasterOp::Copy ? image.copy(src).convertToFormat(QImage::Format_ARGB32)
+                                                        : DarkeningLayer(image, src));
     written_.emplace(key, resource);
     return resource;
 }
@@ -63,26 +65,19 @@ std::string PdfImages::Dictionary(const QSize& size, bool colour) const
     return out;
 }
 
-int32_t PdfImages::WriteCopy(const QImage& image, const QRect& src)
+int32_t PdfImages::Write(const QImage& argb)
 {
-    const QImage part = image.copy(src).convertToFormat(QImage::Format_ARGB32);
-    const Samples samples = SamplesOf(part, grey_, false);
+    const Samples samples = SamplesOf(argb, grey_);
     objects_.push_back(writer_.Reserve());
-    writer_.Stream(objects_.back(), Dictionary(part.size(), true), samples.colour);
-    return int32_t(objects_.size() - 1);
-}
-
-int32_t PdfImages::WriteDarkening(const QImage& image, const QRect& src)
-{
-    const QImage layer = DarkeningLayer(image, src);
-    const Samples samples = SamplesOf(layer, grey_, true);
-    objects_.push_back(writer_.Reserve());
-    const int32_t mask = writer_.Reserve();
-    std::string dictionary = Dictionary(layer.size(), true) + "/SMask ";
-    AppendPdfInteger(dictionary, mask);
-    dictionary += "0 R";
+    std::string dictionary = Dictionary(argb.size(), true);
+    if (!samples.opaque) {
+        const int32_t mask = writer_.Reserve();
+        dictionary += "/SMask ";
+        AppendPdfInteger(dictionary, mask);
+        dictionary += "0 R";
+        writer_.Stream(mask, Dictionary(argb.size(), false), samples.alpha);
+    }
     writer_.Stream(objects_.back(), dictionary, samples.colour);
-    writer_.Stream(mask, Dictionary(layer.size(), false), samples.alpha);
     return int32_t(objects_.size() - 1);
 }
 

@@ -2,7 +2,8 @@
 // The pictures of a PDF file of our own, each written once as an image
 // XObject when it is first drawn: the same part of the same QImage (its
 // cache key) drawn on many pages is one object. A copy blit is an RGB (or
-// grey) image; an AND blit is the darkening layer (DarkeningLayer.h): its
+// grey) image, with the picture's own transparency as a soft mask when it
+// has any; an AND blit is the darkening layer (DarkeningLayer.h): its
 // colour with its cover as a soft mask.
 #include <cstdint>
 #include <map>
@@ -29,9 +30,9 @@ public:
 
 private:
     using Key = std::tuple<qint64, int, int, int, int, RasterOp>;
-    int32_t WriteCopy(const QImage& image, const QRect& src);
-    int32_t WriteDarkening(const QImage& image, const QRect& src);
-    // The image's pixels as samples of its colour space; alpha as a grey mask.
+    // An image of straight ARGB pixels; its alpha, unless it covers
+    // everywhere, as a soft mask.
+    int32_t Write(const QImage& argb);
     std::string Dictionary(const QSize& size, bool colour) const;
 
     PdfObjectWriter& writer_;

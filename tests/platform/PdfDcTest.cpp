@@ -139,6 +139,9 @@ TEST(PdfDc, DrawsAsPainterDcDraws)
         std::vector<Probe> probes;
     };
     const QImage picture = TwoPixels(QColor(200, 30, 30), QColor(30, 30, 200));
+    QImage seal(2, 1, QImage::Format_ARGB32);
+    seal.setPixelColor(0, 0, QColor(0, 0, 0, 0));
+    seal.setPixelColor(1, 0, QColor(200, 30, 30));
     const Case cases[] = {
         {"lines side by side", [](Dc& dc) { ThickLines(dc, 4); },
          {{{97, 50}}, {{100, 50}}, {{96, 50}}, {{101, 50}}, {{100, 119}}, {{100, 120}}, {{50, 133}}, {{50, 134}}}},
@@ -218,6 +221,13 @@ TEST(PdfDc, DrawsAsPainterDcDraws)
         {"copy blit, pixels picked",
          [&picture](Dc& dc) { dc.StretchBlt({10, 10, 50, 30}, picture, {0, 0, 2, 1}, RasterOp::Copy); },
          {{{20, 20}}, {{40, 20}}, {{29, 29}}, {{30, 10}}, {{49, 20}}}},
+        {"copy blit of a picture with transparency",
+         [&seal](Dc& dc) {
+             dc.SelectBrush({kBlue});
+             dc.Rectangle(0, 0, kWidth, kHeight);
+             dc.StretchBlt({10, 10, 50, 30}, seal, {0, 0, 2, 1}, RasterOp::Copy);
+         },
+         {{{20, 20}}, {{40, 20}}}},
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {
