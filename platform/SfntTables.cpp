@@ -1,9 +1,11 @@
 #include "platform/SfntTables.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <QString>
+#include <QtEndian>
 
 namespace {
 
@@ -23,7 +25,7 @@ uint32_t SfntCheckSum(QByteArrayView data)
     uint32_t sum = 0;
     const qsizetype whole = data.size() / 4 * 4;
     for (qsizetype at = 0; at < whole; at += 4)
-        sum += SfntU32(data, at);
+        sum += qFromBigEndian<quint32>(data.data() + at);
     uint32_t last = 0;
     for (qsizetype at = whole; at < whole + 4; ++at)
         last = last << 8 | (at < data.size() ? uint8_t(data[at]) : 0u);
@@ -55,26 +57,37 @@ SfntTables ReadSfntFile(QByteArrayView file)
     return tables;
 }
 
-QByteArray WriteSfntFile(const SfntTables& tables)
+namespace {
+
+struct Placed {
+    QByteArray tag;
+    QByteArrayView data;
+    qsizetype size = 0;
+    bool inPlace = false;  // the outlines, written into the file
+    qsizetype offset = 0;
+};
+
+// The tables that are not empty, and the outlines, in tag order as the
+// directory must be.
+std::vector<Placed> TablesOf(const SfntTables& tables, const SfntOutlines& outlines)
 {
-    using Entry = std::pair<const QByteArray, QByteArray>;
-    std::vector<const Entry*> entries;  // in tag order, as the directory must be
-    for (const Entry& entry : tables.byTag)
-        if (!entry.second.isEmpty())
-            entries.push_back(&entry);
-    std::vector<const Entry*> layout = entries;
-    std::stable_partition(layout.begin(), layout.end(), [](const Entry* entry) { return entry->first != "glyf"; });
-    const uint32_t count = uint32_t(entries.size());
+    std::vector<Placed> placed;
+    for (const auto& [tag, data] : tables.byTag)
+        if (!data.isEmpty() && !(outlines.write && tag == "glyf"))
+            placed.push_back({tag, data, data.size()});
+    if (outlines.write)
+        placed.push_back({"glyf", {}, outlines.size, true});
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.tag < b.tag; });
+    return placed;
+}
+
+void PutDirectory(char* file, const std::vector<Placed>& placed)
+{
+    const uint32_t count = uint32_t(placed.size());
     uint32_t power = 1, log2 = 0;
     while (power * 2 <= count) {
         power *= 2;
         ++log2;
-    }
-    std::map<QByteArray, qsizetype> offsets;
-    qsizetype offset = kDirectoryHead + kDirectoryEntry * qsizetype(count);
-    for (const auto* entry : layout) {
-        offsets[entry->first] = offset;
-        offset += Padded(entry->second.size());
     }
     std::string directory;
     PutU32(directory, kSfntVersions[0]);
@@ -82,25 +95,52 @@ QByteArray WriteSfntFile(const SfntTables& tables)
     PutU16(directory, power * 16);
     PutU16(directory, log2);
     PutU16(directory, count * 16 - power * 16);
-    for (const auto* entry : entries) {
-        const auto& [tag, data] = *entry;
-        // head's sum is taken with its checkSumAdjustment zero.
-        const uint32_t adjustment = tag == "head" ? SfntU32(data, SfntField::kHeadCheckSumAdjustment) : 0;
-        directory += tag.leftJustified(4, ' ', true).toStdString();
-        PutU32(directory, SfntCheckSum(data) - adjustment);
-        PutU32(directory, uint32_t(offsets[tag]));
-        PutU32(directory, uint32_t(data.size()));
+    for (const Placed& table : placed) {
+        directory += table.tag.leftJustified(4, ' ', true).toStdString();
+        PutU32(directory, SfntCheckSum(QByteArrayView(file + table.offset, table.size)));
+        PutU32(directory, uint32_t(table.offset));
+        PutU32(directory, uint32_t(table.size));
     }
-    // One buffer of the file's size: the outlines are most of it.
-    QByteArray file(offset, '\0');
-    std::copy(directory.begin(), directory.end(), file.begin());
-    for (const auto* entry : layout)
-        std::copy(entry->second.begin(), entry->second.end(), file.begin() + offsets[entry->first]);
-    const auto head = offsets.find("head");
-    if (head != offsets.end() && tables["head"].size() >= SfntField::kHeadCheckSumAdjustment + 4) {
-        SetU32(file, head->second + SfntField::kHeadCheckSumAdjustment, 0);
-        SetU32(file, head->second + SfntField::kHeadCheckSumAdjustment, kFileCheckSum - SfntCheckSum(file));
+    std::copy(directory.begin(), directory.end(), file);
+}
+
+}  // namespace
+
+QByteArray WriteSfntFile(const SfntTables& tables, const SfntOutlines& outlines)
+{
+    std::vector<Placed> placed = TablesOf(tables, outlines);
+    // The outlines last.
+    std::vector<Placed*> layout;
+    for (Placed& table : placed)
+        if (table.tag != "glyf")
+            layout.push_back(&table);
+    for (Placed& table : placed)
+        if (table.tag == "glyf")
+            layout.push_back(&table);
+    qsizetype size = kDirectoryHead + kDirectoryEntry * qsizetype(placed.size());
+    for (Placed* table : layout) {
+        table->offset = size;
+        size += Padded(table->size);
     }
+    // One buffer, each byte written once: the outlines are most of it.
+    QByteArray file(size, Qt::Uninitialized);
+    char* const bytes = file.data();
+    for (const Placed* table : layout) {
+        if (table->inPlace)
+            outlines.write(bytes + table->offset);
+        else
+            std::copy(table->data.begin(), table->data.end(), bytes + table->offset);
+        std::fill(bytes + table->offset + table->size, bytes + Padded(table->offset + table->size), '\0');
+    }
+    // head's sum, and the file's, are taken with its checkSumAdjustment zero.
+    const auto head = std::find_if(placed.begin(), placed.end(), [](const Placed& table) { return table.tag == "head"; });
+    const bool adjusted = head != placed.end() && head->size >= SfntField::kHeadCheckSumAdjustment + 4;
+    const qsizetype adjustment = adjusted ? head->offset + SfntField::kHeadCheckSumAdjustment : 0;
+    if (adjusted)
+        SetU32(file, adjustment, 0);
+    PutDirectory(bytes, placed);
+    if (adjusted)
+        SetU32(file, adjustment, kFileCheckSum - SfntCheckSum(file));
     return file;
 }
 

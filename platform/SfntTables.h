@@ -4,6 +4,7 @@
 // inside its table reads as 0, so that a damaged or short table is read as
 // zeros, never out of bounds.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -94,12 +95,20 @@ struct SfntTables {
 // cannot be read. A table reaching past the file's end is left out.
 SfntTables ReadSfntFile(QByteArrayView file);
 
-// A TrueType font file of the tables that are not empty: the directory in
-// tag order, each table 4-byte aligned with its checksum, head's
-// checkSumAdjustment set. The outlines come last, so that everything a load
-// reads (names, character map, metrics, glyph locations) lies together in
-// the file's first part.
-QByteArray WriteSfntFile(const SfntTables& tables);
+// Outlines written straight into the file rather than copied into it:
+// they are most of a font file, and each copy of them faults its pages in.
+struct SfntOutlines {
+    qsizetype size = 0;
+    std::function<void(char* into)> write;  // writes size bytes
+};
+
+// A TrueType font file of the tables that are not empty, with the outlines
+// (when they are written in place) as its glyf: the directory in tag order,
+// each table 4-byte aligned with its checksum, head's checkSumAdjustment
+// set. The outlines come last, so that everything a load reads (names,
+// character map, metrics, glyph locations) lies together in the file's
+// first part.
+QByteArray WriteSfntFile(const SfntTables& tables, const SfntOutlines& outlines = {});
 
 // A glyph's advance and left side bearing in an hmtx table whose first
 // longMetrics entries hold both: past them, the last advance repeats and the
