@@ -28,14 +28,7 @@ using Bytes = std::string;
 
 // ---- Simple glyph outlines ----------------------------------------------
 
-enum PointFlag : uint8_t {
-    kOnCurve = 0x01,
-    kShortX = 0x02,
-    kShortY = 0x04,
-    kRepeat = 0x08,
-    kSameOrPositiveX = 0x10,
-    kSameOrPositiveY = 0x20,
-};
+using namespace SfntPoint;
 
 struct Point {
     double x = 0;

@@ -49,6 +49,16 @@ inline constexpr qsizetype kOs2TypoDescender = 70;
 inline constexpr qsizetype kPostIsFixedPitch = 12;
 }  // namespace SfntField
 
+// The flags of a simple glyph's points.
+namespace SfntPoint {
+inline constexpr uint8_t kOnCurve = 0x01;
+inline constexpr uint8_t kShortX = 0x02;
+inline constexpr uint8_t kShortY = 0x04;
+inline constexpr uint8_t kRepeat = 0x08;
+inline constexpr uint8_t kSameOrPositiveX = 0x10;
+inline constexpr uint8_t kSameOrPositiveY = 0x20;
+}  // namespace SfntPoint
+
 // Appended to a std::string: it grows by doubling, which the many small
 // appends of a font file want.
 inline void PutU16(std::string& out, uint32_t value)
@@ -109,6 +119,16 @@ struct SfntOutlines {
 // character map, metrics, glyph locations) lies together in the file's
 // first part.
 QByteArray WriteSfntFile(const SfntTables& tables, const SfntOutlines& outlines = {});
+
+// Where a glyph's outline starts in glyf by its loca, short (offsets / 2)
+// or long; -1 past the locations.
+inline qsizetype SfntGlyphOffset(QByteArrayView loca, bool longOffsets, uint32_t glyph)
+{
+    const qsizetype entry = longOffsets ? 4 : 2;
+    if ((qsizetype(glyph) + 1) * entry > loca.size())
+        return -1;
+    return longOffsets ? qsizetype(SfntU32(loca, glyph * entry)) : qsizetype(SfntU16(loca, glyph * entry)) * 2;
+}
 
 // A glyph's advance and left side bearing in an hmtx table whose first
 // longMetrics entries hold both: past them, the last advance repeats and the

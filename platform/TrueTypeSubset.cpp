@@ -45,14 +45,7 @@ public:
     }
 
 private:
-    // -1 past the locations.
-    qsizetype Offset(uint32_t glyph) const
-    {
-        const qsizetype entry = longOffsets_ ? 4 : 2;
-        if ((qsizetype(glyph) + 1) * entry > loca_.size())
-            return -1;
-        return longOffsets_ ? qsizetype(SfntU32(loca_, glyph * entry)) : qsizetype(SfntU16(loca_, glyph * entry)) * 2;
-    }
+    qsizetype Offset(uint32_t glyph) const { return SfntGlyphOffset(loca_, longOffsets_, glyph); }
 
     QByteArrayView loca_;
     QByteArrayView glyf_;
@@ -62,13 +55,7 @@ private:
 
 // ---- Simple glyphs -------------------------------------------------------
 
-enum PointFlag : uint8_t {
-    kShortX = 0x02,
-    kShortY = 0x04,
-    kRepeat = 0x08,
-    kSameOrPositiveX = 0x10,
-    kSameOrPositiveY = 0x20,
-};
+using namespace SfntPoint;
 
 // The bytes of one coordinate of a point: one when short, none when the
 // same as the point before, else two.

@@ -16,6 +16,7 @@
 #include "platform/PdfFontProgram.h"
 #include "platform/SfntTables.h"
 #include "platform/TrueTypeSubset.h"
+#include "support/MadeFontGlyphs.h"
 #include "support/TimeBudget.h"
 
 using namespace Qt::StringLiterals;
@@ -37,25 +38,12 @@ QRawFont InstalledFace(const QString& family)
 
 // ---- Reading a made file back ---------------------------------------------
 
-// Each glyph's length in the file's outlines.
-std::vector<qsizetype> GlyphLengths(const SfntTables& file)
-{
-    const bool longOffsets = SfntU16(file["head"], kHeadIndexToLocFormat) != 0;
-    const QByteArray& loca = file["loca"];
-    const auto offset = [&](qsizetype g) { return longOffsets ? qsizetype(SfntU32(loca, 4 * g)) : 2 * qsizetype(SfntU16(loca, 2 * g)); };
-    std::vector<qsizetype> lengths;
-    for (qsizetype g = 0; g < SfntU16(file["maxp"], kMaxpNumGlyphs); ++g)
-        lengths.push_back(offset(g + 1) - offset(g));
-    return lengths;
-}
-
 // A face's glyphs: composites first, up to `composites`, then every
 // `step`-th simple glyph.
 std::vector<quint32> SomeGlyphs(const SfntTables& face, size_t composites, uint32_t step)
 {
     const bool longOffsets = SfntU16(face["head"], kHeadIndexToLocFormat) != 0;
-    const QByteArray& loca = face["loca"];
-    const auto offset = [&](qsizetype g) { return longOffsets ? qsizetype(SfntU32(loca, 4 * g)) : 2 * qsizetype(SfntU16(loca, 2 * g)); };
+    const auto offset = [&](uint32_t g) { return SfntGlyphOffset(face["loca"], longOffsets, g); };
     const uint32_t count = SfntU16(face["maxp"], kMaxpNumGlyphs);
     std::vector<quint32> glyphs;
     for (uint32_t g = 1; g < count && glyphs.size() < composites; ++g)
@@ -256,7 +244,7 @@ TEST(PdfFontProgram, ComponentsAreAddedOnce)
 {
     const std::vector<quint32> asked = {4, 3};  // 4 = 1 + 3, 3 = 1 + 2
     const SfntTables made = ReadSfntFile(TrueTypeSubset(SmallFace(SmallGlyphs()), asked));
-    const std::vector<qsizetype> lengths = GlyphLengths(made);
+    const std::vector<qsizetype> lengths = MadeGlyphLengths(made);
     ASSERT_EQ(lengths.size(), 5u);  // .notdef, 4, 3, then 1 and 2
     const QByteArray& glyf = made["glyf"];
     const qsizetype four = lengths[0], three = four + lengths[1], one = three + lengths[2];
@@ -303,7 +291,7 @@ TEST(PdfFontProgram, DamagedTablesGiveGlyphsWithoutInk)
         if (c.damageTables)
             c.damageTables(face);
         const QByteArray file = TrueTypeSubset(face, asked);
-        const std::vector<qsizetype> lengths = GlyphLengths(ReadSfntFile(file));
+        const std::vector<qsizetype> lengths = MadeGlyphLengths(ReadSfntFile(file));
         ASSERT_EQ(lengths.size(), asked.size() + 1);
         for (size_t i = 0; i < asked.size(); ++i)
             EXPECT_EQ(lengths[i + 1] == 0, c.withoutInk.count(asked[i]) || asked[i] == 9) << "glyph " << asked[i];
