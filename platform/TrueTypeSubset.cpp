@@ -90,17 +90,17 @@ bool SimpleGlyphFits(QByteArrayView glyph)
         points = end;
     }
     at += 2 + SfntU16(glyph, at);
-    const auto* flags = reinterpret_cast<const uint8_t*>(glyph.data());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(glyph.data());
     qsizetype coordinates = 0;
     for (qsizetype read = 0; read < points;) {
         if (at >= glyph.size())
             return false;
-        const uint8_t flag = flags[at++];
+        const uint8_t flag = bytes[at++];
         qsizetype times = 1;
         if (flag & kRepeat) {
             if (at >= glyph.size())
                 return false;
-            times += flags[at++];
+            times += bytes[at++];
         }
         times = std::min(times, points - read);
         read += times;
@@ -183,8 +183,7 @@ public:
 private:
     void Read(size_t k)
     {
-        QByteArrayView bytes = outlines_.Glyph(placed_[k].face);
-        std::vector<std::pair<qsizetype, uint16_t>> components;
+        const QByteArrayView bytes = outlines_.Glyph(placed_[k].face);
         if (bytes.isEmpty())
             return;
         if (SfntS16(bytes, 0) >= 0) {
@@ -194,6 +193,7 @@ private:
         const std::optional<std::vector<qsizetype>> fields = ComponentFields(bytes);
         if (!fields || std::any_of(fields->begin(), fields->end(), [&](qsizetype at) { return SfntU16(bytes, at) >= numbers_.size(); }))
             return;
+        std::vector<std::pair<qsizetype, uint16_t>> components;
         for (const qsizetype at : *fields) {
             const std::optional<uint16_t> number = NumberOf(SfntU16(bytes, at));
             if (!number)
