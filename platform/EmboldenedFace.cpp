@@ -20,58 +20,15 @@
 #include <QStandardPaths>
 
 #include "platform/KeptFile.h"
+#include "platform/SfntTables.h"
 
 namespace {
 
-// ---- Big-endian fields -------------------------------------------------
-
-uint16_t U16(const QByteArray& data, qsizetype at)
-{
-    return uint16_t(uint8_t(data[at]) << 8 | uint8_t(data[at + 1]));
-}
-
-int16_t S16(const QByteArray& data, qsizetype at) { return int16_t(U16(data, at)); }
-
-uint32_t U32(const QByteArray& data, qsizetype at) { return uint32_t(U16(data, at)) << 16 | U16(data, at + 2); }
-
-// Written into a std::string: it grows by doubling (QByteArray's insert
-// copies much more in the many small appends of a font file).
 using Bytes = std::string;
-
-void Put16(Bytes& out, int32_t value)
-{
-    out.push_back(char(value >> 8 & 0xFF));
-    out.push_back(char(value & 0xFF));
-}
-
-void Put32(Bytes& out, uint32_t value)
-{
-    Put16(out, int32_t(value >> 16));
-    Put16(out, int32_t(value & 0xFFFF));
-}
-
-void Set16(QByteArray& data, qsizetype at, int32_t value)
-{
-    data[at] = char(value >> 8 & 0xFF);
-    data[at + 1] = char(value & 0xFF);
-}
-
-void Set32(QByteArray& data, qsizetype at, uint32_t value)
-{
-    Set16(data, at, int32_t(value >> 16));
-    Set16(data, at + 2, int32_t(value & 0xFFFF));
-}
 
 // ---- Simple glyph outlines ----------------------------------------------
 
-enum PointFlag : uint8_t {
-    kOnCurve = 0x01,
-    kShortX = 0x02,
-    kShortY = 0x04,
-    kRepeat = 0x08,
-    kSameOrPositiveX = 0x10,
-    kSameOrPositiveY = 0x20,
-};
+using namespace SfntPoint;
 
 struct Point {
     double x = 0;
@@ -103,7 +60,7 @@ bool ReadCoordinates(const QByteArray& glyph, qsizetype& at, const std::vector<u
         } else if (!(flag & sameBit)) {
             if (at + 2 > glyph.size())
                 return false;
-            value += S16(glyph, at);
+            value += SfntS16(glyph, at);
             at += 2;
         }
         (isX ? points[i].x : points[i].y) = value;
@@ -113,17 +70,17 @@ bool ReadCoordinates(const QByteArray& glyph, qsizetype& at, const std::vector<u
 
 std::optional<Outline> ReadSimpleGlyph(const QByteArray& glyph)
 {
-    const int16_t contours = S16(glyph, 0);
+    const int16_t contours = SfntS16(glyph, 0);
     qsizetype at = 10;
     if (contours <= 0 || at + 2 * contours + 2 > glyph.size())
         return std::nullopt;
     Outline outline;
     for (int16_t c = 0; c < contours; ++c, at += 2)
-        outline.ends.push_back(U16(glyph, at));
+        outline.ends.push_back(SfntU16(glyph, at));
     if (!std::is_sorted(outline.ends.begin(), outline.ends.end()))
         return std::nullopt;
     const size_t count = size_t(outline.ends.back()) + 1;
-    at += 2 + U16(glyph, at);  // instructions: not kept
+    at += 2 + SfntU16(glyph, at);  // instructions: not kept
     std::vector<uint8_t> flags;
     flags.reserve(count);
     while (flags.size() < count) {
@@ -157,7 +114,7 @@ uint8_t EncodeDelta(int32_t delta, uint8_t shortBit, uint8_t sameBit, Bytes& out
         out.push_back(char(std::abs(delta)));
         return uint8_t(shortBit | (delta > 0 ? sameBit : 0));
     }
-    Put16(out, delta);
+    PutU16(out, delta);
     return 0;
 }
 
@@ -182,14 +139,14 @@ void WriteSimpleGlyph(const Outline& outline, Box& box, Bytes& out)
         lastX = xs[i];
         lastY = ys[i];
     }
-    Put16(out, int32_t(outline.ends.size()));
-    Put16(out, box.xMin);
-    Put16(out, box.yMin);
-    Put16(out, box.xMax);
-    Put16(out, box.yMax);
+    PutU16(out, int32_t(outline.ends.size()));
+    PutU16(out, box.xMin);
+    PutU16(out, box.yMin);
+    PutU16(out, box.xMax);
+    PutU16(out, box.yMax);
     for (const uint16_t end : outline.ends)
-        Put16(out, end);
-    Put16(out, 0);  // no instructions
+        PutU16(out, end);
+    PutU16(out, 0);  // no instructions
     for (size_t i = 0; i < count;) {
         size_t run = 1;
         while (i + run < count && flags[i + run] == flags[i] && run < 256)
@@ -291,13 +248,6 @@ void Embolden(Outline& outline, double grow)
 
 // ---- Tables -------------------------------------------------------------
 
-struct Tables {
-    std::map<QByteArray, QByteArray> byTag;
-
-    QByteArray& operator[](const char* tag) { return byTag[QByteArray(tag)]; }
-    bool Has(const char* tag) const { return byTag.count(QByteArray(tag)) && !byTag.at(QByteArray(tag)).isEmpty(); }
-};
-
 // The tables kept as they are; the outlines, their metrics and the names are
 // rewritten, and hinting and bitmaps (made for the regular outlines) dropped.
 const char* const kKeptTables[] = {"cmap", "hhea", "maxp", "OS/2", "post", "vhea", "GSUB", "GPOS", "GDEF", "gasp", "kern"};
@@ -318,11 +268,11 @@ void ShiftBearings(QByteArray& metrics, uint16_t longCount, const std::vector<Gl
         if (at + 2 > metrics.size())
             return;
         const int32_t shift = vertical ? -changes[g].yMaxShift : changes[g].xMinShift;
-        Set16(metrics, at, S16(metrics, at) + shift);
+        SetU16(metrics, at, SfntS16(metrics, at) + shift);
     }
 }
 
-bool RewriteOutlines(Tables& tables, double grow)
+bool RewriteOutlines(SfntTables& tables, double grow)
 {
     const QByteArray& head = tables["head"];
     const QByteArray& maxp = tables["maxp"];
@@ -330,12 +280,12 @@ bool RewriteOutlines(Tables& tables, double grow)
     const QByteArray& glyf = tables["glyf"];
     if (head.size() < 54 || maxp.size() < 6 || glyf.isEmpty())
         return false;
-    const bool longOffsets = S16(head, 50) != 0;
-    const uint16_t glyphs = U16(maxp, 4);
+    const bool longOffsets = SfntS16(head, 50) != 0;
+    const uint16_t glyphs = SfntU16(maxp, 4);
     if (loca.size() < (qsizetype(glyphs) + 1) * (longOffsets ? 4 : 2))
         return false;
     const auto offset = [&](size_t g) {
-        return longOffsets ? qsizetype(U32(loca, qsizetype(g) * 4)) : qsizetype(U16(loca, qsizetype(g) * 2)) * 2;
+        return longOffsets ? qsizetype(SfntU32(loca, qsizetype(g) * 4)) : qsizetype(SfntU16(loca, qsizetype(g) * 2)) * 2;
     };
     // The glyphs in a few runs of their own, each on a thread: most of the
     // time goes into the many points of a CJK face.
@@ -365,7 +315,7 @@ bool RewriteOutlines(Tables& tables, double grow)
             Embolden(*outline, grow);
             Box box;
             WriteSimpleGlyph(*outline, box, part.glyf);
-            changes[g] = {box.xMin - S16(glyph, 2), box.yMax - S16(glyph, 8)};
+            changes[g] = {box.xMin - SfntS16(glyph, 2), box.yMax - SfntS16(glyph, 8)};
             Box& all = part.all;
             all = {std::min(all.xMin, box.xMin), std::min(all.yMin, box.yMin), std::max(all.xMax, box.xMax),
                    std::max(all.yMax, box.yMax)};
@@ -392,27 +342,27 @@ bool RewriteOutlines(Tables& tables, double grow)
     size_t base = 0;
     for (const Part& part : parts) {
         for (const uint32_t start : part.starts)
-            Put32(newLoca, uint32_t(base + start));
+            PutU32(newLoca, uint32_t(base + start));
         std::copy(part.glyf.begin(), part.glyf.end(), newGlyf.begin() + qsizetype(base));
         base += part.glyf.size();
         all = {std::min(all.xMin, part.all.xMin), std::min(all.yMin, part.all.yMin), std::max(all.xMax, part.all.xMax),
                std::max(all.yMax, part.all.yMax)};
     }
-    Put32(newLoca, uint32_t(total));
+    PutU32(newLoca, uint32_t(total));
     tables["glyf"] = newGlyf;
     tables["loca"] = QByteArray(newLoca.data(), qsizetype(newLoca.size()));
     QByteArray& newHead = tables["head"];
-    Set16(newHead, 50, 1);  // long offsets
+    SetU16(newHead, 50, 1);  // long offsets
     if (all.xMin <= all.xMax) {
-        Set16(newHead, 36, std::min<int32_t>(S16(newHead, 36), all.xMin));
-        Set16(newHead, 38, std::min<int32_t>(S16(newHead, 38), all.yMin));
-        Set16(newHead, 40, std::max<int32_t>(S16(newHead, 40), all.xMax));
-        Set16(newHead, 42, std::max<int32_t>(S16(newHead, 42), all.yMax));
+        SetU16(newHead, 36, std::min<int32_t>(SfntS16(newHead, 36), all.xMin));
+        SetU16(newHead, 38, std::min<int32_t>(SfntS16(newHead, 38), all.yMin));
+        SetU16(newHead, 40, std::max<int32_t>(SfntS16(newHead, 40), all.xMax));
+        SetU16(newHead, 42, std::max<int32_t>(SfntS16(newHead, 42), all.yMax));
     }
     if (tables.Has("hhea") && tables["hhea"].size() >= 36)
-        ShiftBearings(tables["hmtx"], U16(tables["hhea"], 34), changes, false);
+        ShiftBearings(tables["hmtx"], SfntU16(tables["hhea"], 34), changes, false);
     if (tables.Has("vhea") && tables["vhea"].size() >= 36)
-        ShiftBearings(tables["vmtx"], U16(tables["vhea"], 34), changes, true);
+        ShiftBearings(tables["vmtx"], SfntU16(tables["vhea"], 34), changes, true);
     return true;
 }
 
@@ -425,93 +375,34 @@ QByteArray BoldNames(const QString& family)
     const uint16_t ids[] = {1, 2, 4, 6};
     Bytes strings;
     Bytes table;
-    Put16(table, 0);
-    Put16(table, 4);
-    Put16(table, 6 + 4 * 12);
+    PutU16(table, 0);
+    PutU16(table, 4);
+    PutU16(table, 6 + 4 * 12);
     for (size_t i = 0; i < 4; ++i) {
         Bytes utf16;
         for (const QChar c : names[i])
-            Put16(utf16, c.unicode());
-        Put16(table, 3);       // Windows
-        Put16(table, 1);       // Unicode BMP
-        Put16(table, 0x0409);  // English
-        Put16(table, ids[i]);
-        Put16(table, int32_t(utf16.size()));
-        Put16(table, int32_t(strings.size()));
+            PutU16(utf16, c.unicode());
+        PutU16(table, 3);       // Windows
+        PutU16(table, 1);       // Unicode BMP
+        PutU16(table, 0x0409);  // English
+        PutU16(table, ids[i]);
+        PutU16(table, int32_t(utf16.size()));
+        PutU16(table, int32_t(strings.size()));
         strings += utf16;
     }
     table += strings;
     return QByteArray(table.data(), qsizetype(table.size()));
 }
 
-void MarkBold(Tables& tables)
+void MarkBold(SfntTables& tables)
 {
     QByteArray& head = tables["head"];
-    Set16(head, 44, (U16(head, 44) & ~0x0002) | 0x0001);  // macStyle: bold, not italic
+    SetU16(head, 44, (SfntU16(head, 44) & ~0x0002) | 0x0001);  // macStyle: bold, not italic
     QByteArray& os2 = tables["OS/2"];
     if (os2.size() >= 64) {
-        Set16(os2, 4, 700);                                      // usWeightClass
-        Set16(os2, 62, (U16(os2, 62) & ~0x0041) | 0x0020);  // fsSelection: bold, not regular or italic
+        SetU16(os2, 4, 700);                                      // usWeightClass
+        SetU16(os2, 62, (SfntU16(os2, 62) & ~0x0041) | 0x0020);  // fsSelection: bold, not regular or italic
     }
-}
-
-uint32_t CheckSum(const QByteArray& data)
-{
-    uint32_t sum = 0;
-    for (qsizetype at = 0; at < data.size(); at += 4) {
-        uint32_t word = 0;
-        for (qsizetype k = 0; k < 4; ++k)
-            word = word << 8 | (at + k < data.size() ? uint8_t(data[at + k]) : 0u);
-        sum += word;
-    }
-    return sum;
-}
-
-QByteArray WriteFontFile(Tables& tables)
-{
-    Set32(tables["head"], 8, 0);
-    const uint16_t count = uint16_t(tables.byTag.size());
-    uint16_t power = 1, log2 = 0;
-    while (power * 2 <= count) {
-        power *= 2;
-        ++log2;
-    }
-    // The outlines last: everything a load reads (names, character map,
-    // metrics, glyph locations) lies together in the file's first part, so
-    // that loading it from a disk is one short read, not one per table.
-    std::vector<const std::pair<const QByteArray, QByteArray>*> layout;
-    for (const auto& entry : tables.byTag)
-        if (entry.first != "glyf")
-            layout.push_back(&entry);
-    for (const auto& entry : tables.byTag)
-        if (entry.first == "glyf")
-            layout.push_back(&entry);
-    const auto padded = [](qsizetype size) { return (size + 3) / 4 * 4; };
-    std::map<QByteArray, qsizetype> offsets;
-    qsizetype offset = 12 + 16 * qsizetype(count);
-    for (const auto* entry : layout) {
-        offsets[entry->first] = offset;
-        offset += padded(entry->second.size());
-    }
-    Bytes directory;
-    Put32(directory, 0x00010000);
-    Put16(directory, count);
-    Put16(directory, power * 16);
-    Put16(directory, log2);
-    Put16(directory, count * 16 - power * 16);
-    for (const auto& [tag, data] : tables.byTag) {  // ordered by tag, as the directory must be
-        directory += tag.leftJustified(4, ' ', true).toStdString();
-        Put32(directory, CheckSum(data));
-        Put32(directory, uint32_t(offsets[tag]));
-        Put32(directory, uint32_t(data.size()));
-    }
-    // One buffer of the file's size: the outlines are most of it.
-    QByteArray file(offset, '\0');
-    std::copy(directory.begin(), directory.end(), file.begin());
-    for (const auto* entry : layout)
-        std::copy(entry->second.begin(), entry->second.end(), file.begin() + offsets[entry->first]);
-    Set32(file, offsets["head"] + 8, 0xB1B0AFBAu - CheckSum(file));
-    return file;
 }
 
 }  // namespace
@@ -520,7 +411,7 @@ QByteArray EmboldenedFontFile(const QRawFont& regular, double grow)
 {
     if (!regular.isValid())
         return {};
-    Tables tables;
+    SfntTables tables;
     for (const char* tag : {"head", "loca", "glyf", "hmtx", "vmtx"})
         tables[tag] = regular.fontTable(tag);
     for (const char* tag : kKeptTables)
@@ -529,8 +420,7 @@ QByteArray EmboldenedFontFile(const QRawFont& regular, double grow)
         return {};
     MarkBold(tables);
     tables["name"] = BoldNames(regular.familyName());
-    std::erase_if(tables.byTag, [](const auto& entry) { return entry.second.isEmpty(); });
-    return WriteFontFile(tables);
+    return WriteSfntFile(tables);
 }
 
 namespace {
@@ -564,9 +454,9 @@ QByteArray DirectoryOf(QFile& file)
 {
     file.seek(0);
     const QByteArray head = file.read(12);
-    if (head.size() < 12 || U32(head, 0) != 0x00010000u)
+    if (head.size() < 12 || SfntU32(head, 0) != 0x00010000u)
         return {};
-    return file.read(16 * qint64(U16(head, 4)));
+    return file.read(16 * qint64(SfntU16(head, 4)));
 }
 
 // The offset and length of table tag in a directory, else 0.
@@ -574,7 +464,7 @@ std::pair<qint64, qint64> TableIn(const QByteArray& directory, const char* tag)
 {
     for (qsizetype at = 0; at + 16 <= directory.size(); at += 16)
         if (directory.mid(at, 4) == tag)
-            return {U32(directory, at + 8), U32(directory, at + 12)};
+            return {SfntU32(directory, at + 8), SfntU32(directory, at + 12)};
     return {0, 0};
 }
 
@@ -586,7 +476,7 @@ bool IsBoldFontFile(QFile& file, const QByteArray& directory)
     if (headSize < 54 || !file.seek(headAt))
         return false;
     const QByteArray head = file.read(54);
-    if (head.size() < 54 || !(U16(head, 44) & 0x0001))
+    if (head.size() < 54 || !(SfntU16(head, 44) & 0x0001))
         return false;
     const auto [os2At, os2Size] = TableIn(directory, "OS/2");
     if (os2Size == 0)
@@ -594,10 +484,10 @@ bool IsBoldFontFile(QFile& file, const QByteArray& directory)
     if (os2Size < 6 || !file.seek(os2At))
         return false;
     const QByteArray os2 = file.read(6);
-    return os2.size() == 6 && U16(os2, 4) >= 600;
+    return os2.size() == 6 && SfntU16(os2, 4) >= 600;
 }
 
-// What a load reads lies before the outlines (WriteFontFile): asked of the
+// What a load reads lies before the outlines (WriteSfntFile): asked of the
 // disk at once, as one read, rather than table by table.
 void PrefetchAllButOutlines(const QFile& file, const QByteArray& directory)
 {
