@@ -13,13 +13,13 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include "platform/PainterDc.h"
 #include "platform/PdfDc.h"
 #include "platform/PdfDocument.h"
 #include "support/FileSizeLimit.h"
 #include "support/PdfReaders.h"
+#include "support/ThickLines.h"
 
 using namespace Qt::StringLiterals;
 
@@ -104,19 +104,6 @@ constexpr ColorRef kRed = Rgb(220, 20, 20);
 constexpr ColorRef kBlue = Rgb(20, 40, 200);
 constexpr ColorRef kGreen = Rgb(30, 160, 60);
 
-// A frame line of n pixels, drawn as GDI draws it: n one-pixel lines side by side.
-void ThickLines(Dc& dc, int32_t n)
-{
-    for (int32_t k = 0; k < n; ++k) {
-        dc.MoveTo(100 - k, 10);
-        dc.LineTo(100 - k, 120);
-    }
-    for (int32_t k = 0; k < n; ++k) {
-        dc.MoveTo(10, 130 + k);
-        dc.LineTo(180, 130 + k);
-    }
-}
-
 QImage TwoPixels(QColor left, QColor right)
 {
     QImage image(2, 1, QImage::Format_RGB32);
@@ -143,7 +130,7 @@ TEST(PdfDc, DrawsAsPainterDcDraws)
     seal.setPixelColor(0, 0, QColor(0, 0, 0, 0));
     seal.setPixelColor(1, 0, QColor(200, 30, 30));
     const Case cases[] = {
-        {"lines side by side", [](Dc& dc) { ThickLines(dc, 4); },
+        {"lines side by side", [](Dc& dc) { ThickLines(dc, 4, 110, 130); },
          {{{97, 50}}, {{100, 50}}, {{96, 50}}, {{101, 50}}, {{100, 119}}, {{100, 120}}, {{50, 133}}, {{50, 134}}}},
         {"thin outline and fill",
          [](Dc& dc) {
