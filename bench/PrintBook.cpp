@@ -2,7 +2,7 @@
 // through the window: a folder of generated texts (about 4,700 characters
 // and 50 titles a volume) is made a book by the window's own command, then
 // each volume is shown in turn and its pages printed by the program's print
-// cycle into one document. Reports text pages per second, pages per volume
+// cycle into one document of our own PDF writer. Reports text pages per second, pages per volume
 // and the size of the PDF. With VELLUMOR_BENCH_PDF_DIR set, each edition's
 // PDF is kept there (book-0.pdf for the woodblock edition, and so on), to
 // compare its pages between builds.
@@ -10,16 +10,19 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QPdfWriter>
+#include <QPrinter>
 
 #include "QtBenchMain.h"
 #include "bench/BookFolderMaking.h"
 #include "bench/KeptPdf.h"
 #include "app/navigation/VolumeNavigation.h"
 #include "app/printing/BookPrinting.h"
+#include "app/printing/PdfFilePrinting.h"
+#include "app/printing/PrintCommands.h"
 #include "app/view/CollatorView.h"
 #include "render/pipeline/ShownPages.h"
 #include "render/printing/PrintCycle.h"
+#include "render/printing/PrintSurface.h"
 #include "typeset/TypesetGlobals.h"
 #include "typeset/book/Book.h"
 
@@ -64,16 +67,28 @@ void PrintEveryVolume(benchmark::State& state)
     const QString pdfPath = book.FilePath(u"book.pdf"_s);
     int32_t printed = 0;
     int32_t textPages = 0;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    PreparePrinter(printer);
     for (auto _ : state) {
-        QPdfWriter pdf(pdfPath);
-        PreparePdfWriter(pdf);
-        PrintJob job(view.Renderer(), pdf, g_PrintMargins);
-        printed = textPages = 0;
-        for (int32_t v = 0; v < kVolumes; ++v) {
-            GoToVolumePage(v, view.Data, g_CurrentBook, 0);
-            printed += job.PrintUnits(1, GetShownPageCount());
-            textPages += g_PageTable.pages.Size();
+        QFile file(pdfPath);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+            state.SkipWithError("the PDF file cannot be written");
+            return;
         }
+        PdfDocument document(file, PdfSetupOf(printer));
+        {
+            PdfPrintSurface surface(document);
+            PrintJob job(view.Renderer(), surface, g_PrintMargins);
+            printed = textPages = 0;
+            for (int32_t v = 0; v < kVolumes; ++v) {
+                GoToVolumePage(v, view.Data, g_CurrentBook, 0);
+                printed += job.PrintUnits(1, GetShownPageCount());
+                textPages += g_PageTable.pages.Size();
+            }
+        }
+        if (!document.Finish())
+            state.SkipWithError("the PDF file was not written whole");
     }
     state.counters["sheets/s"] = benchmark::Counter(printed, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["pages/s"] = benchmark::Counter(textPages, benchmark::Counter::kIsIterationInvariantRate);

@@ -7,7 +7,6 @@
 #include <QTextLayout>
 
 #include "platform/GdiFont.h"
-#include "platform/PdfGlyphLog.h"
 
 namespace {
 
@@ -15,11 +14,34 @@ namespace {
 // (single characters, mostly) never come near it.
 constexpr qsizetype kMostShapedTexts = 20'000;
 
+// What each glyph of a text stands for, before blank glyphs are left out.
+std::vector<QString> GlyphTexts(const QString& text, qsizetype glyphs)
+{
+    std::vector<QString> texts(size_t(std::max<qsizetype>(glyphs, 0)));
+    if (texts.empty())
+        return texts;
+    if (glyphs == 1) {
+        texts[0] = text;
+        return texts;
+    }
+    const QList<uint> characters = text.toUcs4();
+    if (characters.size() != glyphs) {
+        texts[0] = text;
+        return texts;
+    }
+    for (qsizetype i = 0; i < glyphs; ++i) {
+        const char32_t c = characters[i];
+        texts[size_t(i)] = QString::fromUcs4(&c, 1);
+    }
+    return texts;
+}
+
 // The run without its glyphs that leave no ink (spaces, and the zero-width
 // marks a fallback face may take: U+200B, U+FEFF and their kind); empty
 // when none is left. A face is embedded in a PDF file by any run drawn in
-// it, even one of nothing but blanks or of no glyph at all.
-QGlyphRun InkedGlyphs(const QGlyphRun& run)
+// it, even one of nothing but blanks or of no glyph at all. The texts of
+// the glyphs kept go to inkedTexts, from texts at first.
+QGlyphRun InkedGlyphs(const QGlyphRun& run, const QString* texts, std::vector<QString>& inkedTexts)
 {
     const QRawFont font = run.rawFont();
     const QList<quint32> indexes = run.glyphIndexes();
@@ -31,6 +53,7 @@ QGlyphRun InkedGlyphs(const QGlyphRun& run)
             continue;
         inkedIndexes.append(indexes[i]);
         inkedPositions.append(positions[i]);
+        inkedTexts.push_back(texts[i]);
     }
     QGlyphRun inked = run;
     inked.setGlyphIndexes(inkedIndexes);
@@ -77,21 +100,25 @@ const GlyphRuns::Shaped& GlyphRuns::Shape(const QString& text)
     shaped.advance = line.isValid() && !BreaksLines(text) ? qRound(line.horizontalAdvance())
                                                           : QFontMetrics(font_).horizontalAdvance(text);
     if (line.isValid()) {
+        QList<QGlyphRun> runs = layout.glyphRuns();
+        qsizetype glyphs = 0;
+        for (const QGlyphRun& run : runs)
+            glyphs += run.glyphIndexes().size();
+        const std::vector<QString> texts = GlyphTexts(text, glyphs);
+        const QString* runTexts = texts.data();
         // Positions from the line's top-left; the baseline is one ascent down.
         const QPointF toBaseline(0, -line.ascent());
-        for (QGlyphRun& run : layout.glyphRuns()) {
+        for (QGlyphRun& run : runs) {
             QList<QPointF> positions = run.positions();
             for (QPointF& position : positions)
                 position += toBaseline;
             run.setPositions(positions);
-            QGlyphRun inked = InkedGlyphs(run);
+            QGlyphRun inked = InkedGlyphs(run, runTexts, shaped.texts);
+            runTexts += run.glyphIndexes().size();
             if (!inked.glyphIndexes().isEmpty())
                 shaped.runs.push_back(std::move(inked));
         }
     }
-    if (text.size() == 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate() && shaped.runs.size() == 1 &&
-        shaped.runs[0].glyphIndexes().size() == 1)
-        shaped.beyondBasicPlane = QChar::surrogateToUcs4(text[0], text[1]);
     return *shaped_.insert(text, std::move(shaped));
 }
 
@@ -102,7 +129,7 @@ GlyphBatch::FontGlyphs& GlyphBatch::For(const QRawFont& font)
     for (last_ = 0; last_ < fonts_.size(); ++last_)
         if (fonts_[last_].font == font)
             return fonts_[last_];
-    fonts_.push_back({font, {}, {}, {}});
+    fonts_.push_back({font, {}, {}});
     return fonts_.back();
 }
 
@@ -113,17 +140,14 @@ void GlyphBatch::Add(const GlyphRuns::Shaped& shaped, QPointF origin)
         glyphs.indexes.append(run.glyphIndexes());
         for (const QPointF& position : run.positions())
             glyphs.positions.append(position + origin);
-        glyphs.characters.insert(glyphs.characters.size(), run.glyphIndexes().size(), shaped.beyondBasicPlane);
     }
 }
 
-void GlyphBatch::Draw(QPainter& painter, PdfGlyphLog* log)
+void GlyphBatch::Draw(QPainter& painter)
 {
     for (FontGlyphs& glyphs : fonts_) {
         if (glyphs.indexes.isEmpty())
             continue;
-        if (log)
-            log->Add(glyphs.font, glyphs.indexes, glyphs.characters);
         QGlyphRun run;
         run.setRawFont(glyphs.font);
         run.setGlyphIndexes(glyphs.indexes);

@@ -19,7 +19,6 @@
 #include <QString>
 #include <QTextLayout>
 
-class PdfGlyphLog;
 class QPaintDevice;
 class QPainter;
 
@@ -33,9 +32,11 @@ public:
     struct Shaped {
         std::vector<QGlyphRun> runs;
         int advance = 0;
-        // The text when it is one character beyond the basic plane drawn
-        // as one glyph, else 0 (what a PDF's text layer needs mended).
-        char32_t beyondBasicPlane = 0;
+        // What each glyph of the runs, in order, stands for in the text (a
+        // PDF's text layer): a character each when the glyphs are as many as
+        // the text's characters, else the whole text on the first glyph and
+        // nothing on the others.
+        std::vector<QString> texts;
     };
     const Shaped& Shape(const QString& text);
 
@@ -54,16 +55,14 @@ public:
     // The text with the start of its baseline at origin.
     void Add(const GlyphRuns::Shaped& shaped, QPointF origin);
     bool Empty() const { return fonts_.empty(); }
-    // Draws every glyph waiting in the painter's pen and empties the batch;
-    // the glyphs go into the log too, in the order drawn.
-    void Draw(QPainter& painter, PdfGlyphLog* log = nullptr);
+    // Draws every glyph waiting in the painter's pen and empties the batch.
+    void Draw(QPainter& painter);
 
 private:
     struct FontGlyphs {
         QRawFont font;
         QList<quint32> indexes;
         QList<QPointF> positions;
-        QList<char32_t> characters;  // beyond the basic plane, else 0
     };
     FontGlyphs& For(const QRawFont& font);
 

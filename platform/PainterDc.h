@@ -19,23 +19,19 @@
 // have neither raster operations nor blend modes, so there the picture is
 // drawn as a transparent layer whose white parts vanish and whose dark parts
 // darken the page: the same for black and white, close for colours.
-#include <memory>
-#include <vector>
-
-#include <QFont>
 #include <QTransform>
 
-#include "platform/Dc.h"
 #include "platform/GlyphRuns.h"
+#include "platform/GdiShapes.h"
+#include "platform/ShapedTextDc.h"
 
 class QPainter;
 
-class PainterDc : public Dc {
+class PainterDc : public ShapedTextDc {
 public:
     struct Options {
         bool printing = false;        // a printer or a print preview
         bool antialiasText = true;    // false: glyphs in plain pixels
-        PdfGlyphLog* glyphLog = nullptr;  // told every glyph drawn, in order
     };
 
     explicit PainterDc(QPainter& painter) : PainterDc(painter, Options()) {}
@@ -53,9 +49,6 @@ public:
     bool IsPrinting() const override { return options_.printing; }
     int32_t GetDeviceCaps(DeviceCap cap) const override;
 
-    TextMetrics GetTextMetrics() override;
-    QSize GetTextExtent(QStringView text) override;
-    WinRect GetInkBox(QStringView text) override;
     void TextOut(int32_t x, int32_t y, QStringView text) override;
 
     void Polyline(std::span<const QPoint> points) override;
@@ -76,19 +69,6 @@ protected:
     void ViewportChanged() override;
 
 private:
-    // A requested font as made for Qt, with the metrics every text call needs.
-    struct MadeFont {
-        DcFont request;
-        QFont font;
-        int ascent = 0;
-        int height = 0;  // ascent + descent: GDI's tmHeight
-        // The texts drawn in it, shaped once.
-        std::unique_ptr<GlyphRuns> runs;
-    };
-
-    // The selected font, made once per request (fonts are selected and put
-    // back around every measurement, so the same few come back all the time).
-    const MadeFont& CurrentFont();
     // The selected pen and brush on the painter (brush null: no fill).
     void UsePen();
     void UseBrush();
@@ -102,9 +82,6 @@ private:
     QPainter& painter_;
     Options options_;
     QTransform base_;
-    std::vector<MadeFont> fonts_;
-    size_t current_ = 0;
-    uint32_t fontSerial_ = ~0u;
     // What the painter has, to set it only on a change.
     ColorRef painterTextColor_ = ~0u;
     // Text drawn in the transparent mode and not yet on the painter, all in
@@ -112,7 +89,6 @@ private:
     GlyphBatch pending_;
     ColorRef pendingColor_ = 0;
     // One-pixel lines waiting as one band.
-    WinRect band_;
-    ColorRef bandColor_ = 0;
+    LineBand band_;
     bool vector_ = false;
 };

@@ -245,7 +245,6 @@ bool IsPdfObjectAt(string_view pdf, int64_t offset, int64_t object, int64_t gene
 std::optional<PdfStructure> PdfStructure::Read(string_view pdf)
 {
     PdfStructure structure;
-    structure.pdf_ = pdf;
     std::set<int64_t> seen;
     for (int64_t offset = PdfStartXref(pdf); offset >= 0;) {
         if (!seen.insert(offset).second)
@@ -266,73 +265,7 @@ std::optional<PdfStructure> PdfStructure::Read(string_view pdf)
             if (defined.insert(entry.object).second && entry.inUse)
                 structure.objects_.emplace_back(entry.object, entry.offset);
     std::sort(structure.objects_.begin(), structure.objects_.end());
-    for (const auto& [object, offset] : structure.objects_)
-        structure.byOffset_.emplace_back(offset, object);
-    std::sort(structure.byOffset_.begin(), structure.byOffset_.end());
     return structure;
-}
-
-int64_t PdfStructure::OffsetOf(int64_t object) const
-{
-    const auto found = std::lower_bound(objects_.begin(), objects_.end(), std::pair<int64_t, int64_t>(object, -1));
-    return found != objects_.end() && found->first == object ? found->second : -1;
-}
-
-int64_t PdfStructure::ObjectAround(int64_t at) const
-{
-    auto after = std::upper_bound(byOffset_.begin(), byOffset_.end(), std::pair<int64_t, int64_t>(at, INT64_MAX));
-    return after == byOffset_.begin() ? -1 : std::prev(after)->second;
-}
-
-size_t PdfStructure::BodyOf(int64_t object) const
-{
-    const int64_t offset = OffsetOf(object);
-    if (offset <= 0 || size_t(offset) >= pdf_.size())
-        return string_view::npos;
-    size_t at = size_t(offset);
-    if (NumberAt(pdf_, at) != object || !NumberAt(pdf_, at))
-        return string_view::npos;
-    at = SkipSpace(pdf_, at);
-    return HasAt(pdf_, at, "obj") ? SkipSpace(pdf_, at + 3) : string_view::npos;
-}
-
-string_view PdfStructure::Dictionary(int64_t object) const
-{
-    const size_t open = BodyOf(object);
-    if (!HasAt(pdf_, open, "<<"))
-        return {};
-    const size_t close = SkipObject(pdf_, open, 0);
-    return close == string_view::npos ? string_view() : pdf_.substr(open, close - open);
-}
-
-std::optional<int64_t> PdfStructure::LengthOf(string_view value, int64_t object) const
-{
-    const std::optional<int64_t> holder = PdfReference(value);
-    if (!holder)
-        return PdfInteger(value);
-    size_t at = *holder != object ? BodyOf(*holder) : string_view::npos;
-    return at == string_view::npos ? std::nullopt : NumberAt(pdf_, at);
-}
-
-std::optional<string_view> PdfStructure::StreamData(int64_t object) const
-{
-    const string_view dictionary = Dictionary(object);
-    if (dictionary.empty())
-        return std::nullopt;
-    const std::optional<int64_t> length = LengthOf(PdfDictionaryValue(dictionary, "/Length"), object);
-    size_t at = SkipSpace(pdf_, size_t(dictionary.data() + dictionary.size() - pdf_.data()));
-    if (!length || !HasAt(pdf_, at, "stream"))
-        return std::nullopt;
-    at += 6;
-    if (HasAt(pdf_, at, "\r\n"))
-        at += 2;
-    else if (HasAt(pdf_, at, "\n"))
-        at += 1;
-    else
-        return std::nullopt;
-    if (size_t(*length) > pdf_.size() - at)
-        return std::nullopt;
-    return pdf_.substr(at, size_t(*length));
 }
 
 std::optional<std::vector<std::pair<string_view, string_view>>> PdfDictionaryEntries(string_view dictionary)
@@ -372,27 +305,4 @@ std::optional<int64_t> PdfInteger(string_view value)
     size_t at = 0;
     const std::optional<int64_t> number = NumberAt(value, at);
     return number && SkipSpace(value, at) == value.size() ? number : std::nullopt;
-}
-
-std::optional<int64_t> PdfReference(string_view value)
-{
-    size_t at = 0;
-    const std::optional<int64_t> object = NumberAt(value, at);
-    if (!object || !NumberAt(value, at))
-        return std::nullopt;
-    at = SkipSpace(value, at);
-    return HasAt(value, at, "R") && SkipSpace(value, at + 1) == value.size() ? object : std::nullopt;
-}
-
-std::optional<std::string> PdfUpdateTrailer(string_view previous, int64_t size, int64_t prev)
-{
-    const auto entries = PdfDictionaryEntries(previous);
-    if (!entries)
-        return std::nullopt;
-    std::string trailer = "<<\n";
-    for (const auto& [key, value] : *entries)
-        if (key != "/Size" && key != "/Prev")
-            trailer.append(key).append(" ").append(value).append("\n");
-    trailer += "/Size " + std::to_string(size) + "\n/Prev " + std::to_string(prev) + "\n>>";
-    return trailer;
 }

@@ -6,7 +6,7 @@
 // appended to the file adds a table and a trailer). The reader takes
 // nothing on trust: every number is bounded, every offset checked against
 // the file, a /Prev that loops or points nowhere is refused. A file whose
-// cross-references are a stream (PDF 1.5's compressed form, which Qt's
+// cross-references are a stream (PDF 1.5's compressed form, which our
 // writer does not write) is not read.
 #include <cstdint>
 #include <optional>
@@ -31,7 +31,8 @@ struct PdfXrefSection {
 class PdfStructure {
 public:
     // The chain of cross-reference sections of pdf, newest first; nothing
-    // when any of it cannot be read. pdf must outlive the result.
+    // when any of it cannot be read. pdf must outlive the result (the
+    // trailers are views of it).
     static std::optional<PdfStructure> Read(std::string_view pdf);
 
     const std::vector<PdfXrefSection>& Sections() const { return sections_; }
@@ -39,30 +40,12 @@ public:
     int64_t StartXref() const { return sections_.front().at; }
     std::string_view LastTrailer() const { return sections_.front().trailer; }
 
-    // Where the newest definition of object in use starts; -1 when none.
-    int64_t OffsetOf(int64_t object) const;
     // The objects in use, each with the offset of its newest definition.
     const std::vector<std::pair<int64_t, int64_t>>& Objects() const { return objects_; }
-    // The object whose newest definition holds offset at; -1 when none.
-    int64_t ObjectAround(int64_t at) const;
-    // The object's dictionary ("<<" to ">>", the stream's for a stream);
-    // empty when it is not one.
-    std::string_view Dictionary(int64_t object) const;
-    // The bytes of a stream object as stored (filters not undone), its
-    // length direct or an object holding it; nothing when not a stream.
-    std::optional<std::string_view> StreamData(int64_t object) const;
 
 private:
-    // Where the body of the object's newest definition starts, after its
-    // "n g obj"; npos when it is not there.
-    size_t BodyOf(int64_t object) const;
-    // A stream's /Length value, direct or held by another object.
-    std::optional<int64_t> LengthOf(std::string_view value, int64_t object) const;
-
-    std::string_view pdf_;
     std::vector<PdfXrefSection> sections_;
     std::vector<std::pair<int64_t, int64_t>> objects_;  // by object number
-    std::vector<std::pair<int64_t, int64_t>> byOffset_;  // (offset, object)
 };
 
 // Where the last cross-reference table stands, from "startxref N" followed
@@ -80,12 +63,3 @@ std::optional<std::vector<std::pair<std::string_view, std::string_view>>> PdfDic
 std::string_view PdfDictionaryValue(std::string_view dictionary, std::string_view key);
 // A non-negative integer value ("42"); nothing for another value.
 std::optional<int64_t> PdfInteger(std::string_view value);
-// The object an indirect reference ("12 0 R") refers to; nothing for
-// another value.
-std::optional<int64_t> PdfReference(std::string_view value);
-
-// The trailer of an update appended after the revision whose trailer is
-// previous: every key of it kept as written (/ID, /Info, /Root, /Encrypt
-// and whatever else), /Size and /Prev set to size and prev; nothing when
-// previous is not a dictionary.
-std::optional<std::string> PdfUpdateTrailer(std::string_view previous, int64_t size, int64_t prev);

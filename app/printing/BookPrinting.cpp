@@ -10,12 +10,12 @@
 #include "app/files/VolumeDataFile.h"
 #include "app/view/CollatorView.h"
 #include "foundation/io/Paths.h"
-#include "platform/PdfGlyphLog.h"
 #include "platform/Prompter.h"
 #include "render/RenderGlobals.h"
 #include "render/contents/Contents.h"
 #include "render/pipeline/ShownPages.h"
 #include "render/printing/PrintCycle.h"
+#include "render/printing/PrintSurface.h"
 #include "typeset/TypesetGlobals.h"
 #include "typeset/book/Book.h"
 #include "typeset/book/FourInOne.h"
@@ -191,14 +191,14 @@ bool AskSaveBeforePrinting(int32_t from, int32_t to)
 
 int32_t PrintBookUnits(CollatorView& view, QPagedPaintDevice& device, int32_t from, int32_t to)
 {
-    const PrintOutcome outcome = PrintBookUnitsUntold(view, device, from, to);
+    DevicePrintSurface surface(device);
+    const PrintOutcome outcome = PrintBookUnitsUntold(view, surface, from, to);
     if (!outcome.cancelled.isEmpty())
         TellUser(outcome.cancelled);
     return outcome.printed;
 }
 
-PrintOutcome PrintBookUnitsUntold(CollatorView& view, QPagedPaintDevice& device, int32_t from, int32_t to,
-                                  PdfGlyphLog* glyphs)
+PrintOutcome PrintBookUnitsUntold(CollatorView& view, PrintSurface& surface, int32_t from, int32_t to)
 {
     if (NothingToPrint())
         return {};
@@ -215,10 +215,7 @@ PrintOutcome PrintBookUnitsUntold(CollatorView& view, QPagedPaintDevice& device,
         shown.PutBack();
         view.GoToPage(savedPage);
     };
-    // The glyphs are logged only for a caller that mends a PDF file's text.
-    if (glyphs)
-        steps.finished = [glyphs](const PdfGlyphLog& drawn) { *glyphs = drawn; };
-    const int32_t printed = PrintShownUnits(view.Renderer(), device, from, to, g_PrintMargins, steps);
+    const int32_t printed = PrintShownUnits(view.Renderer(), surface, from, to, g_PrintMargins, steps);
     return {printed, progress.WhereStopped()};
 }
 

@@ -8,7 +8,7 @@
 #include <QString>
 
 class CollatorView;
-class PdfGlyphLog;
+class PrintSurface;
 class QPagedPaintDevice;
 class QPainter;
 class QPdfWriter;
@@ -32,11 +32,10 @@ struct PrintOutcome {
     QString cancelled;
 };
 
-// As PrintBookUnits, but a cancel is returned rather than told (a PDF file
-// written aside is then dropped before the user hears of it). With glyphs,
-// every glyph drawn goes there (a PDF file's text layer is mended from them).
-PrintOutcome PrintBookUnitsUntold(CollatorView& view, QPagedPaintDevice& device, int32_t from, int32_t to,
-                                  PdfGlyphLog* glyphs = nullptr);
+// As PrintBookUnits onto any print surface (a PDF document of our own
+// among them), but a cancel is returned rather than told (a PDF file
+// written aside is then dropped before the user hears of it).
+PrintOutcome PrintBookUnitsUntold(CollatorView& view, PrintSurface& surface, int32_t from, int32_t to);
 
 // Draws shown unit (1-based) onto a painter open on an image of the paper,
 // as PrintBookUnits prints it (the print preview's sheets); the shown

@@ -3,6 +3,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "app/AppGlobals.h"
 #include "app/dialogs/DialogServices.h"
 #include "app/printing/BookPrinting.h"
 #include "app/printing/PageSetupDialog.h"
@@ -17,6 +18,8 @@ bool CanPrint() { return g_VolumeShown && !g_CellEditing && GetShownPageCount() 
 void PreparePrinter(QPrinter& printer)
 {
     printer.setPageOrientation(StoredPrintOrientation());
+    // A PDF file takes it for its title.
+    printer.setDocName(g_TextName);
     printer.setFullPage(false);
     printer.setPageMargins(QMarginsF(), QPageLayout::Millimeter);
 }

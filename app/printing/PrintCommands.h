@@ -11,7 +11,7 @@ bool CanPrint();
 
 // The stored orientation and the printer's own (least) margins, so that
 // the painter's page is the printable area and the program's margins are
-// applied by the print cycle.
+// applied by the print cycle; the shown text's title as the document's name.
 void PreparePrinter(QPrinter& printer);
 
 void OnFilePrint(CollatorView& view);

@@ -3,43 +3,18 @@
 #include <algorithm>
 #include <optional>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
-#include <QPagedPaintDevice>
-#include <QPainter>
-
 #include "platform/PainterDc.h"
-#include "platform/PdfGlyphLog.h"
 #include "render/PageRenderer.h"
 #include "render/RenderGlobals.h"
 #include "render/pipeline/PagePipeline.h"
 #include "render/pipeline/ShownPages.h"
+#include "render/printing/PrintSurface.h"
 
 namespace {
 
 constexpr double kCmPerInch = 2.54;
 // Margins are kept in hundredths of a millimetre.
 constexpr double kMarginUnitsPerCm = 1000.0;
-
-// Qt's PDF writer takes a buffer of 16 MB for every page it compresses and
-// gives it back at once. glibc hands a block that large out of fresh mapped
-// memory and unmaps it when it is freed, so each page paid for zeroing and
-// mapping it anew: most of the time of printing to a PDF file. Blocks up to
-// twice that size stay in the heap, and the heap keeps up to 64 MB it is
-// given back, for the next page.
-void KeepPageBuffers()
-{
-#if defined(__GLIBC__)
-    static const bool kept = [] {
-        constexpr int kLargestHeapBlock = 32 << 20;
-        constexpr int kKeptWhenFreed = 64 << 20;
-        return mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock) && mallopt(M_TRIM_THRESHOLD, kKeptWhenFreed);
-    }();
-    (void)kept;
-#endif
-}
 
 // The begin and end of a print job: the zoom fits the paper while the
 // renderer prints, and comes back afterwards.
@@ -94,30 +69,26 @@ void UpdatePrinterMetrics(PageRenderer& view, const PrinterCaps& caps, const Win
                           h - within(margin(margins.bottom) * dy, 0, h - top - 1)};
 }
 
-// The painter on the device and the renderer in its printing span.
+// The surface's Dc and the renderer in its printing span.
 struct PrintJob::Open {
-    Open(PageRenderer& view, QPagedPaintDevice& device) : view(view) { painter.begin(&device); }
+    Open(PageRenderer& view, PrintSurface& surface) : view(view), surface(surface), dc(surface.Begin()) {}
     ~Open()
     {
         span.reset();
-        dc.reset();
-        if (painter.isActive())
-            painter.end();
+        surface.End();
     }
 
     PageRenderer& view;
-    QPainter painter;
-    std::optional<PainterDc> dc;
+    PrintSurface& surface;
+    Dc* dc;
     std::optional<PrintingSpan> span;
 };
 
-PrintJob::PrintJob(PageRenderer& view, QPagedPaintDevice& device, const WinRect& margins, PdfGlyphLog* log)
-    : open_(std::make_unique<Open>(view, device)), device_(device), savedPage_(g_CurrentPage)
+PrintJob::PrintJob(PageRenderer& view, PrintSurface& surface, const WinRect& margins)
+    : open_(std::make_unique<Open>(view, surface)), savedPage_(g_CurrentPage)
 {
-    if (!open_->painter.isActive())
+    if (!open_->dc)
         return;
-    KeepPageBuffers();
-    open_->dc.emplace(open_->painter, PainterDc::Options{.printing = true, .glyphLog = log});
     UpdatePrinterMetrics(view, PrinterCapsOf(*open_->dc), margins);
     open_->span.emplace(view);
 }
@@ -137,10 +108,8 @@ int32_t PrintJob::PrintUnits(int32_t from, int32_t to, const std::function<bool(
         g_CurrentPage = page - 1;
         if (beforeUnit && !beforeUnit(g_CurrentPage))
             continue;
-        if (printed_ > 0) {
-            open_->dc->Flush();
-            device_.newPage();
-        }
+        if (printed_ > 0)
+            open_->surface.NextSheet();
         DrawShownPages(open_->view, *open_->dc, 0);
         ++printed_;
         ++drawn;
@@ -148,22 +117,18 @@ int32_t PrintJob::PrintUnits(int32_t from, int32_t to, const std::function<bool(
     return drawn;
 }
 
-int32_t PrintShownUnits(PageRenderer& view, QPagedPaintDevice& device, int32_t from, int32_t to,
-                        const WinRect& margins, const PrintSteps& steps)
+int32_t PrintShownUnits(PageRenderer& view, PrintSurface& surface, int32_t from, int32_t to, const WinRect& margins,
+                        const PrintSteps& steps)
 {
     int32_t printed = 0;
     int32_t savedPage = g_CurrentPage;
-    PdfGlyphLog glyphs;
     {
-        // The glyphs are logged only for a caller that reads them.
-        PrintJob job(view, device, margins, steps.finished ? &glyphs : nullptr);
+        PrintJob job(view, surface, margins);
         if (!job.IsOpen())
             return 0;
         printed = job.PrintUnits(from, to, steps.beforeUnit);
         savedPage = job.SavedPage();
     }
-    if (steps.finished)
-        steps.finished(glyphs);
     if (steps.restore)
         steps.restore(savedPage);
     return printed;

@@ -2,7 +2,8 @@
 // Printing the shown units of the current volume, one unit to a sheet,
 // fitted into the printable rectangle that the program's margins leave (a
 // cover fills the whole sheet). The same cycle serves a printer, the print
-// preview and a PDF file: whatever paged device the caller opened.
+// preview and a PDF file: whatever surface the caller opened
+// (PrintSurface.h).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,8 +12,7 @@
 
 class Dc;
 class PageRenderer;
-class PdfGlyphLog;
-class QPagedPaintDevice;
+class PrintSurface;
 class QPainter;
 
 // What the device reports of itself, in GDI's terms.
@@ -37,24 +37,19 @@ struct PrintSteps {
     // Called once at the end with the shown page from before printing, to
     // bring the view back to it.
     std::function<void(int32_t savedPage)> restore;
-    // Called once the document is finished, with every glyph drawn into it
-    // (a PDF file's text layer is mended from them).
-    std::function<void(const PdfGlyphLog& glyphs)> finished;
 };
 
-// A print job open on a paged device: one painter for every unit printed,
-// so a document holding several volumes carries each font once. While it
+// A print job open on a surface: one Dc for every unit printed. While it
 // lives the renderer fits the paper; when it ends the zoom and the shown
-// page are back as they were and the document is finished.
+// page are back as they were and the surface has ended its last sheet.
 class PrintJob {
 public:
-    // The glyphs drawn go into log, when given.
-    PrintJob(PageRenderer& view, QPagedPaintDevice& device, const WinRect& margins, PdfGlyphLog* log = nullptr);
+    PrintJob(PageRenderer& view, PrintSurface& surface, const WinRect& margins);
     ~PrintJob();
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;
 
-    // False when the device could not be painted on (nothing prints).
+    // False when the surface could not be drawn on (nothing prints).
     bool IsOpen() const;
     // Prints shown units from..to of the pages in use (1-based, inclusive,
     // clamped to the shown pages), each on a new sheet; beforeUnit as in
@@ -66,15 +61,14 @@ public:
 private:
     struct Open;
     std::unique_ptr<Open> open_;
-    QPagedPaintDevice& device_;
     int32_t printed_ = 0;
     int32_t savedPage_ = 0;
 };
 
 // Prints shown units from..to (1-based, inclusive, clamped to the shown
-// pages) onto an open paged device and returns how many were drawn. The
-// renderer's zoom and the shown page are back as they were afterwards.
-int32_t PrintShownUnits(PageRenderer& view, QPagedPaintDevice& device, int32_t from, int32_t to,
+// pages) onto a surface and returns how many were drawn. The renderer's
+// zoom and the shown page are back as they were afterwards.
+int32_t PrintShownUnits(PageRenderer& view, PrintSurface& surface, int32_t from, int32_t to,
                         const WinRect& margins, const PrintSteps& steps = {});
 
 // Draws shown unit (1-based) alone onto a painter open on one sheet (an

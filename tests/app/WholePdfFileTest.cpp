@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QPainter>
-#include <QPdfWriter>
 
 #include "app/printing/WholePdfFile.h"
+#include "platform/PdfDc.h"
+#include "platform/PdfDocument.h"
 #include "platform/PdfStructure.h"
 
 namespace {
@@ -15,15 +15,19 @@ QByteArray SmallPdf()
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    QPainter painter(&pdf);
-    for (int page = 0; page < 3; ++page) {
-        if (page > 0)
-            pdf.newPage();
-        painter.drawText(100, 100 + page * 50, QStringLiteral("學而時習之 %1").arg(page));
-        painter.drawLine(0, 0, 2000, 2000 + page);
+    PdfDocument document(buffer, PdfSetup());
+    {
+        PdfDc dc(document);
+        dc.SelectFont(DcFont{-100, 0, kFontWeightNormal, false, QStringLiteral("宋体")});
+        for (int page = 0; page < 3; ++page) {
+            if (page > 0)
+                dc.NewPage();
+            dc.TextOut(100, 100 + page * 50, QStringLiteral("學而時習之 %1").arg(page));
+            dc.MoveTo(0, 0);
+            dc.LineTo(2000, 2000 + page);
+        }
     }
-    painter.end();
+    document.Finish();
     return bytes;
 }
 
@@ -42,8 +46,8 @@ QByteArray WithUpdate(const QByteArray& pdf)
     out += QByteArray::number(size) + " 0 obj\n(added)\nendobj\n";
     const qsizetype xref = out.size();
     out += "xref\n" + QByteArray::number(size) + " 1\n" + QByteArray::number(object).rightJustified(10, '0') +
-           " 00000 n \ntrailer\n" + QByteArray::fromStdString(PdfUpdateTrailer(trailer, size + 1, PdfStartXref(bytes)).value_or("")) +
-           "\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+           " 00000 n \ntrailer\n<< /Size " + QByteArray::number(size + 1) + " /Prev " +
+           QByteArray::number(PdfStartXref(bytes)) + " >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
     return out;
 }
 

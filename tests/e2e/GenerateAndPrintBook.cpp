@@ -31,6 +31,7 @@
 #include "foundation/Edition.h"
 #include "platform/SafeWriteBatch.h"
 #include "render/pipeline/ShownPages.h"
+#include "support/PdfFilePrint.h"
 #include "support/MainWindowFixture.h"
 #include "support/PrintDialogAnswers.h"
 #include "support/ScratchFiles.h"
@@ -172,12 +173,8 @@ TEST_F(BookFlow, GeneratesOpensStepsAndPrints)
     const double zoom = view.Renderer().ZoomFactor;
     const QString pdfPath = dir.filePath(u"book.pdf"_s);
     WinRect frame;
-    {
-        QPdfWriter pdf(pdfPath);
-        PreparePdfWriter(pdf);
-        ASSERT_EQ(PrintBookUnits(view, pdf, 1, 2), 2);
-        frame = view.Renderer().FrameRect;  // the last printed page's, in printer pixels × 100
-    }
+    ASSERT_EQ(PrintIntoPdfFile(view, pdfPath, 1, 2), 2);
+    frame = view.Renderer().FrameRect;  // the last printed page's, in printer pixels × 100
     EXPECT_EQ(g_CurrentPage, shown);
     EXPECT_DOUBLE_EQ(view.Renderer().ZoomFactor, zoom);
     EXPECT_FALSE(view.Renderer().Printing);

@@ -89,9 +89,13 @@ TEST_F(PrintIntoPdfFile, PrintsAsideAndReplacesTheFileOnlyWhenWhole)
     QProcess info;
     info.start(u"pdfinfo"_s, {path});
     info.waitForFinished();
-    const QRegularExpressionMatch pages =
-        QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(QString::fromUtf8(info.readAllStandardOutput()));
+    const QString told = QString::fromUtf8(info.readAllStandardOutput());
+    const QRegularExpressionMatch pages = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(told);
     EXPECT_EQ(pages.captured(1).toInt(), GetShownPageCount());
+    // The paper as the printer lies (landscape, the stored orientation) and
+    // the shown text's title.
+    EXPECT_TRUE(told.contains(QRegularExpression(u"Page size:\\s+842 x 595 pts"_s))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QRegularExpression(u"Title:\\s+論語"_s))) << told.toStdString();
 }
 
 // A full disk part way through, and a folder that is not there: the print
@@ -180,42 +184,19 @@ QString PdfText(const QStringList& command)
 }  // namespace
 
 // A text with characters beyond the basic plane, in the text (bold) and in
-// its notes (regular): the print adds them to the PDF's text layer by an
-// update appended to the file it printed into. On a disk with room for the
-// document as the printer wrote it but not for the update, the print is
-// told as not saved and the old file stays; with room for both, the file's
-// text has every one of them once, as printed, whichever reader reads it.
-TEST_F(PrintIntoPdfFile, ATextLayerThatCannotBeWrittenFailsThePrint)
+// its notes (regular), printed into a PDF file: the file's text has every
+// one of them once, as printed, whichever reader reads it.
+TEST_F(PrintIntoPdfFile, EveryCharacterBeyondTheBasicPlaneIsReadOnce)
 {
     const int lines = 20;
     OpenTextBeyondTheBasicPlane(lines);
     const QString path = folder + u"/玄.pdf"_s;
-    const auto Print = [&](rlim_t sizeLimit) {
+    {
         FakeDialogs dialogs;
         dialogs.OnRun(PrintInto(path));
-        std::optional<FileSizeLimit> full;
-        if (sizeLimit > 0)
-            full.emplace(sizeLimit);
         window->Dispatch(Cmd::Print);
-    };
-    Print(0);
+    }
     ASSERT_TRUE(prompter.Done());
-    const qint64 size = QFileInfo(path).size();
-    ASSERT_GT(size, 10000);
-    // The update holds the face's whole text map (over 400 bytes here):
-    // 200 bytes short of the printed size leaves room for what the printer
-    // writes (a few bytes more or less from one print to the next), not for
-    // the update.
-    WriteOld(path);
-    prompter.ExpectTell(u"保存文件出錯！\n"_s + path);
-    Print(rlim_t(size - 200));
-    EXPECT_TRUE(prompter.Done());
-    EXPECT_EQ(FileBytes(path), kOldPdf);
-    EXPECT_EQ(FilesInFolder(), QStringList{u"玄.pdf"_s});
-
-    Print(rlim_t(size + 200));
-    EXPECT_TRUE(prompter.Done());
-    EXPECT_NE(FileBytes(path), kOldPdf);
     const QList<QStringList> readers = {{u"pdftotext"_s, path, u"-"_s},
                                         {u"mutool"_s, u"draw"_s, u"-q"_s, u"-F"_s, u"txt"_s, u"-o"_s, u"-"_s, path}};
     for (const QStringList& reader : readers) {
@@ -229,8 +210,8 @@ TEST_F(PrintIntoPdfFile, ATextLayerThatCannotBeWrittenFailsThePrint)
 }
 
 // A print killed while its file was being written leaves its temporary
-// file, and an earlier build's text-layer mend left a temporary of that
-// temporary: the next print into the file removes both.
+// file (and an earlier build's text-layer mend left a temporary of that
+// temporary): the next print into the file removes both.
 TEST_F(PrintIntoPdfFile, TheNextPrintRemovesWhatAKilledPrintLeft)
 {
     const QString path = folder + u"/out.pdf"_s;
@@ -249,9 +230,9 @@ TEST_F(PrintIntoPdfFile, TheNextPrintRemovesWhatAKilledPrintLeft)
 }
 
 // 取消 part way through a print of text beyond the basic plane: the file
-// printed so far is dropped as it is, with no update appended to it first
-// (no file is made in the folder but the print's own).
-TEST_F(PrintIntoPdfFile, ACancelledPrintIsNotMended)
+// printed so far is dropped as it is (no file is made in the folder but the
+// print's own).
+TEST_F(PrintIntoPdfFile, ACancelledPrintMakesNoFileButItsOwn)
 {
     OpenTextBeyondTheBasicPlane(80);
     ASSERT_GE(GetShownPageCount(), 3);

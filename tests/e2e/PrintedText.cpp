@@ -6,11 +6,9 @@
 
 #include <map>
 
-#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 
-#include "app/printing/BookPrinting.h"
 #include "app/view/CollatorView.h"
 #include "foundation/FoundationGlobals.h"
 #include "foundation/params/PunctuationMarks.h"
@@ -19,6 +17,7 @@
 #include "render/RenderGlobals.h"
 #include "render/pipeline/ShownPages.h"
 #include "support/EditionWindowFixture.h"
+#include "support/PdfFilePrint.h"
 #include "typeset/pages/PageRecord.h"
 
 using namespace Qt::StringLiterals;
@@ -142,11 +141,7 @@ TEST_P(PrintedText, EverySheetGivesItsPagesCharacters)
     const int32_t sheets = GetShownPageCount();
     ASSERT_GE(sheets, 2);
     const QString pdfPath = dir.filePath(u"printed.pdf"_s);
-    {
-        QPdfWriter pdf(pdfPath);
-        PreparePdfWriter(pdf);
-        ASSERT_EQ(PrintBookUnits(window->View(), pdf, 1, sheets), sheets);
-    }
+    ASSERT_EQ(PrintIntoPdfFile(window->View(), pdfPath, 1, sheets), sheets);
     for (int32_t sheet = 0; sheet < sheets; ++sheet) {
         const TextPages pages = ShownPageToTextPages(sheet);
         Counts wanted = PageCharacters(pages.first);
@@ -180,11 +175,7 @@ TEST_P(PrintedText, EveryMarkOfASampleIsPrinted)
         ASSERT_FALSE(wanted.empty());
         const int32_t sheets = GetShownPageCount();
         const QString pdfPath = dir.filePath(u"sample.pdf"_s);
-        {
-            QPdfWriter pdf(pdfPath);
-            PreparePdfWriter(pdf);
-            ASSERT_EQ(PrintBookUnits(window->View(), pdf, 1, sheets), sheets);
-        }
+        ASSERT_EQ(PrintIntoPdfFile(window->View(), pdfPath, 1, sheets), sheets);
         const Counts found = PrintedMarks(DocumentText(pdfPath), wanted);
         for (const auto& [c, n] : wanted) {
             const auto at = found.find(c);
@@ -210,11 +201,7 @@ TEST_P(PrintedText, MarksPulledOntoAFullColumnArePrinted)
         GTEST_SKIP() << "this program's default style draws no full punctuation";
     const int32_t sheets = GetShownPageCount();
     const QString pdfPath = dir.filePath(u"full.pdf"_s);
-    {
-        QPdfWriter pdf(pdfPath);
-        PreparePdfWriter(pdf);
-        ASSERT_EQ(PrintBookUnits(window->View(), pdf, 1, sheets), sheets);
-    }
+    ASSERT_EQ(PrintIntoPdfFile(window->View(), pdfPath, 1, sheets), sheets);
     const Counts wanted = TextMarks(text, GetParam());
     const Counts found = PrintedMarks(DocumentText(pdfPath), wanted);
     for (const auto& [c, n] : wanted) {

@@ -7,6 +7,7 @@
 #include <QPicture>
 
 #include "platform/PainterDc.h"
+#include "support/ThickLines.h"
 
 namespace {
 
@@ -112,20 +113,6 @@ public:
     mutable CountingEngine engine;
 };
 
-// A frame line of n pixels, drawn as GDI draws it: n one-pixel lines side
-// by side (vertical at x = right - k, horizontal at y = top + k).
-void ThickLines(Dc& dc, int32_t n)
-{
-    for (int32_t k = 0; k < n; ++k) {
-        dc.MoveTo(100 - k, 10);
-        dc.LineTo(100 - k, 300);
-    }
-    for (int32_t k = 0; k < n; ++k) {
-        dc.MoveTo(10, 400 + k);
-        dc.LineTo(300, 400 + k);
-    }
-}
-
 const QString kUming = QStringLiteral("AR PL UMing TW");
 const QString kNotoSerif = QStringLiteral("Noto Serif CJK TC");
 
@@ -215,7 +202,7 @@ TEST(PainterDc, LinesSideBySideReachAVectorDeviceAsOneThickLine)
     {
         QPainter painter(&device);
         PainterDc dc(painter, {.printing = true, .antialiasText = true});
-        ThickLines(dc, 4);
+        ThickLines(dc, 4, 290, 400);
     }
     const CountingEngine& engine = device.engine;
     EXPECT_EQ(engine.rects, 0);
@@ -232,7 +219,7 @@ TEST(PainterDc, LinesSideBySideFillTheirPixelsOnImages)
     {
         QPainter painter(&page);
         PainterDc dc(painter);
-        ThickLines(dc, 3);
+        ThickLines(dc, 3, 290, 400);
     }
     EXPECT_EQ(InkBounds(page), QRect(QPoint(10, 10), QPoint(300 - 1, 400 + 2)));
     EXPECT_EQ(page.pixelColor(98, 10), QColor(Qt::black));

@@ -1,34 +1,18 @@
-// The structure of PDF files read as the print checks and mends them: the
-// chain of cross-reference sections from the last back to the first, the
-// trailer of an update keeping every key of the one before, and files that
+// The structure of PDF files read as the print checks them: the chain of
+// cross-reference sections from the last back to the first, and files that
 // say absurd things refused without a crash or an overflow.
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <map>
+#include <algorithm>
 #include <string>
 
-#include <QBuffer>
-#include <QPainter>
-#include <QPdfWriter>
-
 #include "platform/PdfStructure.h"
+#include "support/DrawnPdf.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray QtPdf()
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    QPainter painter(&pdf);
-    painter.drawText(100, 100, u"學而時習之"_s);
-    painter.end();
-    return bytes;
-}
 
 std::string_view View(const QByteArray& bytes) { return {bytes.constData(), size_t(bytes.size())}; }
 
@@ -47,59 +31,34 @@ const std::string kTable = "0 2\n0000000000 65535 f \n0000000009 00000 n \n";
 
 TEST(PdfStructure, ReadsTheChainOfSectionsNewestFirst)
 {
-    const QByteArray qt = QtPdf();
-    const std::optional<PdfStructure> first = PdfStructure::Read(View(qt));
+    const QByteArray written = DrawnPdf(u"學而時習之"_s);
+    const std::optional<PdfStructure> first = PdfStructure::Read(View(written));
     ASSERT_TRUE(first);
     ASSERT_EQ(first->Sections().size(), 1u);
     ASSERT_FALSE(first->Objects().empty());
     for (const auto& [object, offset] : first->Objects())
-        EXPECT_TRUE(IsPdfObjectAt(View(qt), offset, object, 0)) << object;
-    EXPECT_FALSE(PdfReference(PdfDictionaryValue(first->LastTrailer(), "/Root")) == std::nullopt);
+        EXPECT_TRUE(IsPdfObjectAt(View(written), offset, object, 0)) << object;
+    EXPECT_FALSE(PdfDictionaryValue(first->LastTrailer(), "/Root").empty());
 
     // An update defining object 1 again, after the document's own table.
     const int64_t size = *PdfInteger(PdfDictionaryValue(first->LastTrailer(), "/Size"));
-    std::string pdf = qt.toStdString();
+    std::string pdf = written.toStdString();
     const size_t object = pdf.size();
     pdf += "1 0 obj\n<< /Type /Catalog /Changed true >>\nendobj\n";
     const size_t xref = pdf.size();
     char entry[21];
     std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", object);
-    pdf += "xref\n1 1\n" + std::string(entry) + "trailer\n" +
-           *PdfUpdateTrailer(first->LastTrailer(), size, first->StartXref()) + "\nstartxref\n" + std::to_string(xref) +
-           "\n%%EOF\n";
+    pdf += "xref\n1 1\n" + std::string(entry) + "trailer\n<< /Size " + std::to_string(size) + " /Prev " +
+           std::to_string(first->StartXref()) + " >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
     const std::optional<PdfStructure> updated = PdfStructure::Read(pdf);
     ASSERT_TRUE(updated);
     ASSERT_EQ(updated->Sections().size(), 2u);
     EXPECT_EQ(updated->StartXref(), int64_t(xref));
     EXPECT_EQ(updated->Sections()[1].at, first->StartXref());
-    EXPECT_EQ(updated->OffsetOf(1), int64_t(object));
-    EXPECT_EQ(PdfDictionaryValue(updated->Dictionary(1), "/Changed"), "true");
-    EXPECT_EQ(updated->ObjectAround(int64_t(object) + 5), 1);
-}
-
-// An update's trailer keeps every key of the one before as written (/ID of
-// a PDF/A file among them), with its own /Size and /Prev.
-TEST(PdfStructure, AnUpdatesTrailerKeepsEveryKeyOfTheOneBefore)
-{
-    const std::string previous =
-        "<< /Size 12 /Root 1 0 R /Info 2 0 R\n/ID [<0123ABCD> <4567EF01>] /Prev 345 % a comment\n"
-        "/Custom << /Nested [1 (a \\) (b) c) /N] >> /Encrypt 7 0 R >>";
-    const std::string trailer = PdfUpdateTrailer(previous, 14, 9876).value_or("");
-    const auto entries = PdfDictionaryEntries(trailer);
-    ASSERT_TRUE(entries);
-    std::map<std::string, std::string> keys;
-    for (const auto& [key, value] : *entries)
-        EXPECT_TRUE(keys.emplace(std::string(key), std::string(value)).second) << key;
-    const std::map<std::string, std::string> wanted = {
-        {"/Root", "1 0 R"},
-        {"/Info", "2 0 R"},
-        {"/ID", "[<0123ABCD> <4567EF01>]"},
-        {"/Custom", "<< /Nested [1 (a \\) (b) c) /N] >>"},
-        {"/Encrypt", "7 0 R"},
-        {"/Size", "14"},
-        {"/Prev", "9876"},
-    };
-    EXPECT_EQ(keys, wanted);
+    const auto redefined = std::find_if(updated->Objects().begin(), updated->Objects().end(),
+                                        [](const auto& entry) { return entry.first == 1; });
+    ASSERT_NE(redefined, updated->Objects().end());
+    EXPECT_EQ(redefined->second, int64_t(object));
 }
 
 // Numbers past any file's size, counts that do not fit, a /Prev that loops
@@ -138,7 +97,6 @@ TEST(PdfStructure, AbsurdFilesAreRefused)
     for (const Case& c : cases)
         EXPECT_FALSE(PdfStructure::Read(c.pdf)) << c.what;
     EXPECT_FALSE(PdfInteger(nines));
-    EXPECT_FALSE(PdfReference(nines + " 0 R"));
-    EXPECT_EQ(PdfReference("12 0 R"), 12);
+    EXPECT_EQ(PdfInteger("12"), 12);
     EXPECT_FALSE(IsPdfObjectAt(whole, int64_t(1) << 62, 1, 0));
 }

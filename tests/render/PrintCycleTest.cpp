@@ -1,13 +1,15 @@
 // The printer metrics and the print cycle into a PDF file.
 #include <gtest/gtest.h>
 
-#include <QFile>
+#include <QBuffer>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include "RenderFixture.h"
 #include "render/pipeline/ShownPages.h"
+#include "platform/PdfDocument.h"
 #include "render/printing/PrintCycle.h"
+#include "render/printing/PrintSurface.h"
 #include "typeset/pages/PageRecord.h"
 
 using namespace Qt::StringLiterals;
@@ -74,33 +76,36 @@ protected:
 TEST_F(PrintCycle, PrintsTheRangeAndGivesTheViewBack)
 {
     g_CurrentPage = 4;
-    const QString path = dir.filePath(u"out.pdf"_s);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    PdfSetup setup;
+    setup.resolution = 300;
+    PdfDocument document(buffer, setup);
     int restoredTo = -1;
     int32_t printed = 0;
     {
-        QPdfWriter pdf(path);
-        pdf.setResolution(300);
-        pdf.setPageMargins(QMarginsF());
+        PdfPrintSurface surface(document);
         PrintSteps steps;
         steps.restore = [&](int32_t saved) { restoredTo = saved; };
-        printed = PrintShownUnits(view, pdf, 2, 3, {200, 200, 200, 200}, steps);
+        printed = PrintShownUnits(view, surface, 2, 3, {200, 200, 200, 200}, steps);
     }
+    ASSERT_TRUE(document.Finish());
     EXPECT_EQ(printed, 2);
     EXPECT_EQ(restoredTo, 4);
     EXPECT_EQ(g_CurrentPage, 4);
     EXPECT_DOUBLE_EQ(view.ZoomFactor, 0.5);
     EXPECT_FALSE(view.Printing);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 2) << "pages in the PDF";
+    EXPECT_EQ(document.Pages(), 2);
 }
 
 TEST_F(PrintCycle, ARangePastTheLastPageIsClampedAndSkippedUnitsTakeNoSheet)
 {
+    // Through Qt's own engine, as a printer prints.
     QPdfWriter pdf(dir.filePath(u"b.pdf"_s));
+    DevicePrintSurface surface(pdf);
     PrintSteps steps;
     steps.beforeUnit = [](int32_t shown) { return shown != 1; };
-    EXPECT_EQ(PrintShownUnits(view, pdf, 0, 99, {}, steps), GetShownPageCount() - 1);
+    EXPECT_EQ(PrintShownUnits(view, surface, 0, 99, {}, steps), GetShownPageCount() - 1);
 }
