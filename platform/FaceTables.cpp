@@ -6,6 +6,8 @@
 
 #include <QRawFont>
 
+#include "platform/MappedFaceFile.h"
+
 namespace {
 
 const char* const kTags[] = {"head", "hhea", "maxp", "hmtx", "loca", "glyf", "cvt ", "fpgm", "prep", "name", "OS/2", "post"};
@@ -27,15 +29,18 @@ Cache& TheCache()
     return cache;
 }
 
-QByteArray KeyOf(const QRawFont& face)
+QByteArray KeyOf(const QRawFont& face, const QByteArray& head, const QByteArray& maxp)
 {
-    QByteArray key = face.familyName().toUtf8() + '\n' + face.styleName().toUtf8() + '\n' +
-                     QByteArray::number(face.weight()) + '\n' + QByteArray::number(int(face.style())) + '\n';
-    return key + face.fontTable("head") + face.fontTable("maxp");
+    return face.familyName().toUtf8() + '\n' + face.styleName().toUtf8() + '\n' + QByteArray::number(face.weight()) +
+           '\n' + QByteArray::number(int(face.style())) + '\n' + head + maxp;
 }
 
-std::shared_ptr<const SfntTables> ReadTables(const QRawFont& face)
+// From the face's own file when fontconfig knows it, else copied out
+// through Qt.
+std::shared_ptr<const SfntTables> ReadTables(const QRawFont& face, const QByteArray& head, const QByteArray& maxp)
 {
+    if (std::shared_ptr<const SfntTables> mapped = MappedFaceTables(face, head, maxp))
+        return mapped;
     auto tables = std::make_shared<SfntTables>();
     for (const char* tag : kTags)
         if (QByteArray table = face.fontTable(tag); !table.isEmpty())
@@ -49,7 +54,9 @@ std::shared_ptr<const SfntTables> KeptFaceTables(const QRawFont& face)
 {
     if (!face.isValid())
         return nullptr;
-    const QByteArray key = KeyOf(face);
+    const QByteArray head = face.fontTable("head");
+    const QByteArray maxp = face.fontTable("maxp");
+    const QByteArray key = KeyOf(face, head, maxp);
     Cache& cache = TheCache();
     {
         const std::lock_guard<std::mutex> hold(cache.lock);
@@ -60,7 +67,7 @@ std::shared_ptr<const SfntTables> KeptFaceTables(const QRawFont& face)
         }
     }
     // Read outside the lock: it is the long part.
-    std::shared_ptr<const SfntTables> tables = ReadTables(face);
+    std::shared_ptr<const SfntTables> tables = ReadTables(face, head, maxp);
     const std::lock_guard<std::mutex> hold(cache.lock);
     cache.faces.push_back({key, tables});
     if (cache.faces.size() > kKeptFaceTables)

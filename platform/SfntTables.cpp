@@ -12,6 +12,9 @@ namespace {
 constexpr qsizetype kDirectoryHead = 12;
 constexpr qsizetype kDirectoryEntry = 16;
 constexpr uint32_t kFileCheckSum = 0xB1B0AFBAu;
+// A collection ("ttcf") holds its faces' directory offsets from byte 12.
+constexpr uint32_t kCollectionTag = 0x74746366u;
+constexpr qsizetype kCollectionHead = 12;
 
 // The outline formats a font file may declare.
 constexpr uint32_t kSfntVersions[] = {0x00010000u, 0x74727565u /* true */, 0x4F54544Fu /* OTTO */};
@@ -39,22 +42,36 @@ const QByteArray& SfntTables::operator[](const char* tag) const
     return found == byTag.end() ? none : found->second;
 }
 
-SfntTables ReadSfntFile(QByteArrayView file)
+SfntTables ReadSfntFile(QByteArrayView file, qsizetype directory, SfntRead read)
 {
     SfntTables tables;
-    if (std::find(std::begin(kSfntVersions), std::end(kSfntVersions), SfntU32(file, 0)) == std::end(kSfntVersions))
+    if (directory < 0 ||
+        std::find(std::begin(kSfntVersions), std::end(kSfntVersions), SfntU32(file, directory)) == std::end(kSfntVersions))
         return tables;
-    const qsizetype count = SfntU16(file, 4);
+    const qsizetype count = SfntU16(file, directory + 4);
     for (qsizetype i = 0; i < count; ++i) {
-        const qsizetype entry = kDirectoryHead + i * kDirectoryEntry;
+        const qsizetype entry = directory + kDirectoryHead + i * kDirectoryEntry;
         if (entry + kDirectoryEntry > file.size())
             break;
         const qsizetype offset = SfntU32(file, entry + 8);
         const qsizetype length = SfntU32(file, entry + 12);
-        if (offset <= file.size() && length <= file.size() - offset)
-            tables.byTag[file.sliced(entry, 4).toByteArray()] = file.sliced(offset, length).toByteArray();
+        if (offset > file.size() || length > file.size() - offset)
+            continue;
+        const QByteArrayView table = file.sliced(offset, length);
+        tables.byTag[file.sliced(entry, 4).toByteArray()] =
+            read == SfntRead::Views ? QByteArray::fromRawData(table.data(), table.size()) : table.toByteArray();
     }
     return tables;
+}
+
+qsizetype SfntFaceDirectory(QByteArrayView file, int32_t index)
+{
+    if (SfntU32(file, 0) != kCollectionTag)
+        return index == 0 ? 0 : -1;
+    if (index < 0 || uint32_t(index) >= SfntU32(file, 8))
+        return -1;
+    const qsizetype at = kCollectionHead + qsizetype(index) * 4;
+    return at + 4 <= file.size() ? qsizetype(SfntU32(file, at)) : -1;
 }
 
 namespace {

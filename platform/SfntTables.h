@@ -101,9 +101,18 @@ struct SfntTables {
     bool Has(const char* tag) const { return !(*this)[tag].isEmpty(); }
 };
 
-// The tables of a font file (not a collection); none when its directory
-// cannot be read. A table reaching past the file's end is left out.
-SfntTables ReadSfntFile(QByteArrayView file);
+// Whether the tables read are copied out of the file or are views into it
+// (which the file must then outlive).
+enum class SfntRead { Copies, Views };
+
+// The tables of the face whose directory starts at directory (0 for a
+// file that is not a collection); none when its directory cannot be read.
+// A table reaching past the file's end is left out.
+SfntTables ReadSfntFile(QByteArrayView file, qsizetype directory = 0, SfntRead read = SfntRead::Copies);
+
+// Where face index of a font file (a collection's member, or 0 of a
+// single face) has its directory; -1 when it has none.
+qsizetype SfntFaceDirectory(QByteArrayView file, int32_t index);
 
 // Outlines written straight into the file rather than copied into it:
 // they are most of a font file, and each copy of them faults its pages in.

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include "platform/FaceTables.h"
+#include "platform/MappedFaceFile.h"
 #include "platform/PdfFontProgram.h"
 #include "platform/SfntTables.h"
 #include "platform/TrueTypeSubset.h"
@@ -380,4 +381,27 @@ TEST(PdfFontProgram, LaterProgramsOfAFaceAreQuick)
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(MakePdfFontProgram(face, glyphs).kind, PdfFontProgram::Kind::TrueType);
     EXPECT_LT(timer.elapsed(), TimeBudgetMs(100));
+}
+
+// An installed face's tables come from its mapped file, byte for byte what
+// Qt reads for it, each collection member its own; a face no listed file
+// holds (asked with another face's head) gives none.
+TEST(PdfFontProgram, InstalledFacesAreReadFromTheirMappedFiles)
+{
+    for (const QString& family : {kUming, u"AR PL UMing CN"_s, u"HanaMinA"_s, kNotoSerif}) {
+        const QRawFont face = InstalledFace(family);
+        if (!face.isValid())
+            continue;
+        SCOPED_TRACE(family.toStdString());
+        const std::shared_ptr<const SfntTables> mapped =
+            MappedFaceTables(face, face.fontTable("head"), face.fontTable("maxp"));
+        ASSERT_TRUE(mapped);
+        for (const char* tag : {"head", "maxp", "hmtx", "loca", "glyf", "cmap", "CFF "})
+            EXPECT_EQ((*mapped)[tag], face.fontTable(tag)) << tag;
+    }
+    const QRawFont uming = InstalledFace(kUming);
+    const QRawFont hana = InstalledFace(u"HanaMinA"_s);
+    if (uming.isValid() && hana.isValid()) {
+        EXPECT_FALSE(MappedFaceTables(uming, hana.fontTable("head"), hana.fontTable("maxp")));
+    }
 }
