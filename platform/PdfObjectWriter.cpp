@@ -23,7 +23,8 @@ std::string PdfDeflate(std::string_view data, int level)
     const QByteArray packed = qCompress(reinterpret_cast<const uchar*>(data.data()), qsizetype(data.size()), level);
     if (packed.size() <= kQtLengthPrefix)
         return {};
-    return std::string(packed.constData() + kQtLengthPrefix, size_t(packed.size() - kQtLengthPrefix));
+    const QByteArrayView stream = QByteArrayView(packed).sliced(kQtLengthPrefix);
+    return std::string(stream.begin(), stream.end());
 }
 
 PdfObjectWriter::PdfObjectWriter(QIODevice& out, int level) : out_(out), level_(level)
