@@ -46,6 +46,7 @@ int RunProgram(const Edition& edition, int argc, char** argv)
     QApplication::setApplicationName(program);
     QApplication::setOrganizationName(QStringLiteral("raze"));
     InstallFontSubstitutions();
+    InstallKeptBoldMembers();
     QTranslator qtTranslations;
     InstallQtTranslations(qtTranslations);
 

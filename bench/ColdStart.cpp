@@ -158,8 +158,10 @@ int OpenBookChild(int argc, char** argv)
 {
     const QString path = QString::fromLocal8Bit(argv[2]);
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     InstallFontSubstitutions();
+    InstallKeptBoldMembers();
     g_ZoomIndex = 3;
     BookWindow window;
     const auto start = std::chrono::steady_clock::now();
