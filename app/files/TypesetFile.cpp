@@ -98,7 +98,7 @@ bool RefreshIndexEntries(TBook& book, const std::function<bool(const TFile&)>& s
         if (!OpenVolumeDataFile(volume.name))
             return false;
         RebuildContents(leafTexts, false, false);
-        CopyBookmarkTree(volume.contents, g_VolumeContents);
+        CopyBookmarkTree(volume.Contents(), g_VolumeContents);
         volume.sections = g_SectionList;
         volume.pageCount = g_PageTable.pages.Size();
         volume.coverPages = g_CoverPages;

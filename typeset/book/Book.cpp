@@ -1,11 +1,14 @@
 #include "typeset/book/Book.h"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
+#include <utility>
 
 #include <QFileInfo>
 #include <QStringList>
 
+#include "foundation/io/BinFile.h"
 #include "foundation/io/FolderScan.h"
 #include "foundation/io/Paths.h"
 #include "foundation/text/StringUtils.h"
@@ -77,6 +80,35 @@ void SetTickedBelow(ElementBase& node, uint8_t value)
 }
 
 }  // namespace
+
+const TBookmarkTree& TFile::Contents() const
+{
+    if (!stored_.isEmpty()) {
+        TBinFile file;
+        if (file.OpenReadBuffer(stored_))
+            ReadBookmarkTree(file, contents_);
+        stored_.clear();
+    }
+    return contents_;
+}
+
+TBookmarkTree& TFile::Contents() { return const_cast<TBookmarkTree&>(std::as_const(*this).Contents()); }
+
+bool TFile::HasContents() const
+{
+    if (stored_.isEmpty())
+        return contents_.Size() > 0;
+    int32_t count = 0;  // the stored tree begins with its count
+    if (stored_.size() >= qsizetype(sizeof count))
+        std::memcpy(&count, stored_.constData(), sizeof count);
+    return count > 0;
+}
+
+void TFile::SetStoredContents(QByteArray stored)
+{
+    contents_.Clear();
+    stored_ = std::move(stored);
+}
 
 ElementBase::~ElementBase()
 {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include <QByteArray>
 #include <QString>
 
 #include "foundation/OwningList.h"
@@ -67,11 +68,27 @@ public:
 // A volume of the book, with what the index file keeps of it.
 class TFile : public TFolder {
 public:
-    TBookmarkTree contents;
+    // Its titles. The book's index gives them in their stored form
+    // (WriteBookmarkTree), read into the tree when first asked for: a book
+    // of a thousand volumes opens without making the titles of every one.
+    TBookmarkTree& Contents();
+    const TBookmarkTree& Contents() const;
+    // Whether it has titles, read or not.
+    bool HasContents() const;
+    // Titles in their stored form, whole as ReadBookmarkTree reads them, in
+    // place of those it had.
+    void SetStoredContents(QByteArray stored);
+    // The stored form of the titles while they are not read; else empty.
+    const QByteArray& StoredContents() const { return stored_; }
+
     int32_t pageCount = 0;
     int32_t coverPages = 0;
     int32_t backPages = 0;
     TNameNumberList sections;  // (section name, page count), in page order
+
+private:
+    mutable TBookmarkTree contents_;
+    mutable QByteArray stored_;
 };
 
 struct TBook {
