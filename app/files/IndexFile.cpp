@@ -27,7 +27,7 @@ bool ReadVolumeIndexEntry(TBinFile& file, const QByteArray& bytes, TFile& volume
     TBookmarkPages titles;
     if (!SkipBookmarkTree(file, titles))
         return false;
-    volume.SetStoredContents(bytes.sliced(titlesAt, file.ReadPosition() - titlesAt));
+    volume.SetStoredContents(bytes, titlesAt, file.ReadPosition() - titlesAt);
     return ReadNameNumberList(volume.sections, file) && file.ReadInt32(volume.pageCount) &&
            file.ReadInt32(volume.coverPages) && file.ReadInt32(volume.backPages) && EntryHolds(volume, titles);
 }
@@ -50,9 +50,9 @@ bool ReadIndex(const QByteArray& bytes, TBook& book)
 int32_t WriteVolumeIndexEntry(TBinFile& file, const TFile& volume)
 {
     // Titles never read go back as they came.
-    const QByteArray& stored = volume.StoredContents();
+    const QByteArrayView stored = volume.StoredContents();
     const int32_t titles = stored.isEmpty() ? WriteBookmarkTree(volume.Contents(), file)
-                                            : file.Write(stored.constData(), int32_t(stored.size()));
+                                            : file.Write(stored.data(), int32_t(stored.size()));
     return titles + WriteNameNumberList(file, volume.sections) + file.WriteInt32(volume.pageCount) +
            file.WriteInt32(volume.coverPages) + file.WriteInt32(volume.backPages);
 }

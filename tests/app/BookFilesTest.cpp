@@ -217,11 +217,12 @@ TEST_P(BookFilesTest, IndexTitlesAreReadWhenFirstAskedFor)
     EXPECT_TRUE(book.volumes[0].HasContents());
     EXPECT_FALSE(book.volumes[1].HasContents());
     EXPECT_EQ(book.volumes[0].Contents()[0].children[0].children[0].title, u"乙"_s);
-    book.volumes[1].SetStoredContents(LeBytes().I32(1).WStr(u"丙"_s).I32(4).I32(0).Data());
+    const QByteArray stored = LeBytes().I32(7).I32(1).WStr(u"丙"_s).I32(4).I32(0).Data();
+    book.volumes[1].SetStoredContents(stored, 4, stored.size() - 4);
     ASSERT_TRUE(book.volumes[1].HasContents());
     EXPECT_EQ(book.volumes[1].Contents()[0].title, u"丙"_s);
     AddBookmarkNode(book.volumes[0].Contents())->title = u"丁"_s;
-    book.volumes[0].SetStoredContents(untitled.left(4));
+    book.volumes[0].SetStoredContents(untitled, 0, 4);
     EXPECT_FALSE(book.volumes[0].HasContents());
     EXPECT_TRUE(book.volumes[0].Contents().IsEmpty());
 }

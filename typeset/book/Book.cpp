@@ -83,11 +83,12 @@ void SetTickedBelow(ElementBase& node, uint8_t value)
 
 const TBookmarkTree& TFile::Contents() const
 {
-    if (!stored_.isEmpty()) {
+    if (storedSize_ > 0) {
         TBinFile file;
-        if (file.OpenReadBuffer(stored_))
+        if (file.OpenReadBuffer(StoredContents().toByteArray()))
             ReadBookmarkTree(file, contents_);
         stored_.clear();
+        storedAt_ = storedSize_ = 0;
     }
     return contents_;
 }
@@ -96,18 +97,21 @@ TBookmarkTree& TFile::Contents() { return const_cast<TBookmarkTree&>(std::as_con
 
 bool TFile::HasContents() const
 {
-    if (stored_.isEmpty())
+    if (storedSize_ == 0)
         return contents_.Size() > 0;
     int32_t count = 0;  // the stored tree begins with its count
-    if (stored_.size() >= qsizetype(sizeof count))
-        std::memcpy(&count, stored_.constData(), sizeof count);
+    if (storedSize_ >= qsizetype(sizeof count))
+        std::memcpy(&count, StoredContents().data(), sizeof count);
     return count > 0;
 }
 
-void TFile::SetStoredContents(QByteArray stored)
+void TFile::SetStoredContents(const QByteArray& bytes, qsizetype at, qsizetype size)
 {
     contents_.Clear();
-    stored_ = std::move(stored);
+    const bool within = at >= 0 && size >= 0 && at <= bytes.size() - size;
+    stored_ = within ? bytes : QByteArray();
+    storedAt_ = within ? at : 0;
+    storedSize_ = within ? size : 0;
 }
 
 ElementBase::~ElementBase()

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include "foundation/OwningList.h"
@@ -76,10 +77,11 @@ public:
     // Whether it has titles, read or not.
     bool HasContents() const;
     // Titles in their stored form, whole as ReadBookmarkTree reads them, in
-    // place of those it had.
-    void SetStoredContents(QByteArray stored);
+    // place of those it had: size bytes at `at` of bytes, which the volumes
+    // of a book share rather than each copying its own.
+    void SetStoredContents(const QByteArray& bytes, qsizetype at, qsizetype size);
     // The stored form of the titles while they are not read; else empty.
-    const QByteArray& StoredContents() const { return stored_; }
+    QByteArrayView StoredContents() const { return QByteArrayView(stored_).sliced(storedAt_, storedSize_); }
 
     int32_t pageCount = 0;
     int32_t coverPages = 0;
@@ -89,6 +91,8 @@ public:
 private:
     mutable TBookmarkTree contents_;
     mutable QByteArray stored_;
+    mutable qsizetype storedAt_ = 0;
+    mutable qsizetype storedSize_ = 0;
 };
 
 struct TBook {
