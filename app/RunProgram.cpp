@@ -37,10 +37,16 @@ int RunProgram(const Edition& edition, int argc, char** argv)
         return 2;
     }
 
+    // The menus stay in the window, where the personalised menus and the
+    // customise dialog work on them; nor does the menu bar ask the session
+    // bus for a global menu at start (a round trip, or a dbus-launch where
+    // there is no bus).
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setApplicationName(program);
     QApplication::setOrganizationName(QStringLiteral("raze"));
     InstallFontSubstitutions();
+    InstallKeptBoldMembers();
     QTranslator qtTranslations;
     InstallQtTranslations(qtTranslations);
 

@@ -103,7 +103,7 @@ void GenerateBook(benchmark::State& state)
     int64_t titles = 0, pages = 0;
     if (g_CurrentBook) {
         for (const TFile& volume : g_CurrentBook->volumes) {
-            titles += CountTitles(volume.contents);
+            titles += CountTitles(volume.Contents());
             pages += volume.pageCount;
         }
     }

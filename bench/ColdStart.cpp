@@ -151,15 +151,18 @@ void OpenBookCold(benchmark::State& state)
 }
 BENCHMARK(OpenBookCold)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// The child: a fresh window opens the book; writes the milliseconds from
-// the command to its painted page and the processor time they took
-// ("open <ms> <cpu ms>"), then "painted <ns>".
+// The child: a fresh window, set up as the program sets up its own (menu
+// bar in the window, the bold members kept by earlier runs), opens the
+// book; writes the milliseconds from the command to its painted page and
+// the processor time they took ("open <ms> <cpu ms>"), then "painted <ns>".
 int OpenBookChild(int argc, char** argv)
 {
     const QString path = QString::fromLocal8Bit(argv[2]);
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     InstallFontSubstitutions();
+    InstallKeptBoldMembers();
     g_ZoomIndex = 3;
     BookWindow window;
     const auto start = std::chrono::steady_clock::now();

@@ -515,6 +515,17 @@ int InstallKept(const QString& path, const QString& family)
     return -1;
 }
 
+// The family's regular face, as its member is made from; invalid when the
+// machine gives another face for the name.
+QRawFont RegularFaceOf(const QString& family)
+{
+    QFont font(family);
+    font.setWeight(QFont::Normal);
+    font.setPixelSize(64);
+    const QRawFont regular = QRawFont::fromFont(font);
+    return regular.familyName() == family ? regular : QRawFont();
+}
+
 }  // namespace
 
 QString KeptMemberPath(const QRawFont& regular, const QString& folder)
@@ -558,17 +569,42 @@ QString KeptMembersFolder()
     return cache.isEmpty() ? QString() : cache + QStringLiteral("/vellumor/emboldened");
 }
 
+bool HasBoldMember(const QString& family)
+{
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::any_of(styles.begin(), styles.end(), [&](const QString& style) {
+        return QFontDatabase::weight(family, style) >= kBoldMemberWeight;
+    });
+}
+
 bool AddEmboldenedMember(const QString& family)
 {
     static std::map<QString, bool> added;
     const auto found = added.find(family);
     if (found != added.end())
         return found->second;
-    QFont font(family);
-    font.setWeight(QFont::Normal);
-    font.setPixelSize(64);
-    const QRawFont regular = QRawFont::fromFont(font);
-    const bool ok = regular.isValid() && regular.familyName() == family && InstallKeptMember(regular, KeptMembersFolder()) >= 0;
+    const QRawFont regular = RegularFaceOf(family);
+    const bool ok = regular.isValid() && InstallKeptMember(regular, KeptMembersFolder()) >= 0;
     added[family] = ok;
     return ok;
+}
+
+std::vector<int> InstallKeptMembers(const QStringList& families, const QString& folder)
+{
+    std::vector<int> ids;
+    // A look at the folder, not a face loaded per family, when nothing more
+    // is kept.
+    const qsizetype kept = folder.isEmpty() ? 0 : QDir(folder).entryList({QStringLiteral("*.ttf")}, QDir::Files).size();
+    for (const QString& family : families) {
+        if (qsizetype(ids.size()) >= kept)
+            break;
+        if (HasBoldMember(family))
+            continue;
+        const QRawFont regular = RegularFaceOf(family);
+        if (!regular.isValid())
+            continue;
+        if (const int id = InstallKept(KeptMemberPath(regular, folder), family); id >= 0)
+            ids.push_back(id);
+    }
+    return ids;
 }

@@ -5,8 +5,12 @@
 // the face's bold member, so that a bold request finds a real face: the
 // glyphs are rasterised and cached like any regular text on the screen, and
 // a PDF file embeds the face once and writes each character once, as text.
+#include <vector>
+
 #include <QByteArray>
+#include <QFont>
 #include <QString>
+#include <QStringList>
 
 class QRawFont;
 
@@ -19,6 +23,12 @@ inline constexpr double kEmPerEmboldening = 24.0;
 // instructions and embedded bitmaps (they fit the regular outlines). Empty
 // when the face has no TrueType outlines.
 QByteArray EmboldenedFontFile(const QRawFont& regular, double grow);
+
+// A member of at least this weight is the family's bold one.
+inline constexpr int kBoldMemberWeight = QFont::DemiBold;
+
+// Whether the family has a bold member, its own or one installed.
+bool HasBoldMember(const QString& family);
 
 // Installs the emboldened member of the family once per run; true when the
 // family has it now. The made file is kept in the user's cache folder and
@@ -39,3 +49,10 @@ QString KeptMemberPath(const QRawFont& regular, const QString& folder);
 // Without a folder it is made and not kept. The application font's id, or
 // -1 when the face has no TrueType outlines.
 int InstallKeptMember(const QRawFont& regular, const QString& folder);
+
+// For start-up, before any text is laid out: installs the members kept in
+// folder by earlier runs for those of the families that have no bold member,
+// and makes none. Installing a face makes Qt drop every font it has loaded
+// and load each again, which at the first bold text of a page costs a good
+// part of the first paint. The application font ids of those installed.
+std::vector<int> InstallKeptMembers(const QStringList& families, const QString& folder);

@@ -1,9 +1,13 @@
 #include "platform/FontSubstitutions.h"
 
+#include <vector>
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QStringList>
+
+#include "platform/EmboldenedFace.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,12 +18,10 @@ struct Substitution {
     QStringList targets;
 };
 
-}  // namespace
-
-void InstallFontSubstitutions()
+// The faces of texts made on Windows and the faces that draw them here.
+const std::vector<Substitution>& TextFaceSubstitutions()
 {
-    const QString systemFamily = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    const Substitution table[] = {
+    static const std::vector<Substitution> table = {
         // UMing first: like SimSun and MingLiU its average character width is
         // half an em, which the width rule of layout fonts is measured against
         // (Noto's is a whole em and would squeeze every font set by width).
@@ -27,11 +29,30 @@ void InstallFontSubstitutions()
          {u"AR PL UMing TW"_s, u"Noto Serif CJK TC"_s}},
         {{u"黑体"_s, u"SimHei"_s}, {u"Noto Sans CJK TC"_s}},
         {{u"楷体"_s, u"KaiTi"_s, u"標楷體"_s}, {u"AR PL UKai TW"_s}},
-        {{u"System"_s, u"MS Sans Serif"_s}, {systemFamily}},
     };
-    for (const Substitution& s : table)
+    return table;
+}
+
+}  // namespace
+
+void InstallFontSubstitutions()
+{
+    for (const Substitution& s : TextFaceSubstitutions())
         for (const QString& face : s.faces)
             QFont::insertSubstitutions(face, s.targets);
+    const QString systemFamily = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    for (const QString& face : {u"System"_s, u"MS Sans Serif"_s})
+        QFont::insertSubstitution(face, systemFamily);
+}
+
+void InstallKeptBoldMembers()
+{
+    QStringList faces;
+    for (const Substitution& s : TextFaceSubstitutions())
+        for (const QString& face : s.targets)
+            if (!faces.contains(face))
+                faces << face;
+    InstallKeptMembers(faces, KeptMembersFolder());
 }
 
 QFont WithSourceTextFallbacks(QFont font)

@@ -6,6 +6,14 @@
 // Needs the GUI application to exist; call once at start-up.
 void InstallFontSubstitutions();
 
+// The emboldened members that earlier runs made and kept for the faces
+// above (EmboldenedFace.h), installed before the first text is laid out;
+// none is made here. A fallback face (HanaMinA for a rare character) gets
+// its member when a text needs it: most texts never do, and a CJK member
+// costs a few milliseconds to install. Call once at start-up, after the
+// substitutions.
+void InstallKeptBoldMembers();
+
 class QFont;
 // font with faces known to hold the vertical presentation forms (﹁﹂︵︶︽︾
 // and the like) after its own, so that a face without them borrows their

@@ -27,14 +27,8 @@ QFont::Weight WeightOf(int32_t weight)
     return QFont::Weight(std::clamp(weight, 1, 1000));
 }
 
-constexpr int kBoldWeight = QFont::DemiBold;
-
-bool HasBoldMember(const QString& family)
-{
-    const QStringList styles = QFontDatabase::styles(family);
-    return std::any_of(styles.begin(), styles.end(),
-                       [&](const QString& style) { return QFontDatabase::weight(family, style) >= kBoldWeight; });
-}
+// A request this heavy asks for the bold member.
+constexpr int kBoldWeight = kBoldMemberWeight;
 
 // How bold draws in a face: with a bold member it has, one made for it
 // now, or none (Qt then draws each glyph twice over, a little apart). Kept

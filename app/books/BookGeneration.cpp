@@ -117,7 +117,7 @@ void RecordVolume(TFile& volume)
 {
     std::vector<QString> leafTexts;  // nothing is drawn while generating
     RebuildContents(leafTexts, false, false);
-    CopyBookmarkTree(volume.contents, g_VolumeContents);
+    CopyBookmarkTree(volume.Contents(), g_VolumeContents);
     volume.sections = g_SectionList;
     volume.pageCount = g_CurrentPages->pages.Size();
     volume.coverPages = g_CoverPages;

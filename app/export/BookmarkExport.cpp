@@ -114,6 +114,6 @@ void ExportBookmarkFiles()
     }
     std::vector<TVolumeBookmarks> volumes;
     for (const TFile& volume : g_CurrentBook->volumes)
-        volumes.push_back({GetFileTitlePart(volume.name), &volume.contents});
+        volumes.push_back({GetFileTitlePart(volume.name), &volume.Contents()});
     ExportBookBookmarks(g_CurrentBook->bookFolder, volumes, RuleInForce());
 }

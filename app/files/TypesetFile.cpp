@@ -1,10 +1,10 @@
 #include "app/files/TypesetFile.h"
 
+#include <filesystem>
 #include <functional>
 #include <utility>
 
-#include <QDateTime>
-#include <QFileInfo>
+#include <QFile>
 
 #include "app/AppGlobals.h"
 #include "app/files/CompanionPaths.h"
@@ -79,11 +79,22 @@ FileRead ReadTypeset(TBinFile& file, TBook& book, int32_t& version, const QStrin
     return FileRead::Whole;
 }
 
+// When the file was last written; the earliest time for one that cannot be
+// looked at. Asked of the file system as it keeps it: QFileInfo's time goes
+// through the local time zone, which costs a look at the zone file for each
+// volume of a large book.
+std::filesystem::file_time_type WrittenAt(const QString& path)
+{
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(QFile::encodeName(path).toStdString(), error);
+    return error ? std::filesystem::file_time_type::min() : time;
+}
+
 // A volume written after the index (a generation or save that did not get
 // to the index) has an entry that may no longer hold.
-bool NewerThanIndex(const TFile& volume, const QDateTime& indexed)
+bool NewerThanIndex(const TFile& volume, std::filesystem::file_time_type indexed)
 {
-    return QFileInfo(volume.name).lastModified() > indexed;
+    return WrittenAt(volume.name) > indexed;
 }
 
 bool RefreshIndexEntries(TBook& book, const std::function<bool(const TFile&)>& stale)
@@ -98,7 +109,7 @@ bool RefreshIndexEntries(TBook& book, const std::function<bool(const TFile&)>& s
         if (!OpenVolumeDataFile(volume.name))
             return false;
         RebuildContents(leafTexts, false, false);
-        CopyBookmarkTree(volume.contents, g_VolumeContents);
+        CopyBookmarkTree(volume.Contents(), g_VolumeContents);
         volume.sections = g_SectionList;
         volume.pageCount = g_PageTable.pages.Size();
         volume.coverPages = g_CoverPages;
@@ -154,8 +165,8 @@ int32_t UseTypesetBook(TBook& book, int32_t version)
     UseBookParameters(book);
     if (version < kFirstIndexedVersion || !ReadIndexFile(book))
         return RebuildIndex(book) ? kTypesetRead : kTypesetFailed;
-    const QDateTime indexed = QFileInfo(GetCompanionPath(&book, kIndexCompanion)).lastModified();
-    const auto stale = [&indexed](const TFile& volume) { return NewerThanIndex(volume, indexed); };
+    const auto indexed = WrittenAt(GetCompanionPath(&book, kIndexCompanion));
+    const auto stale = [indexed](const TFile& volume) { return NewerThanIndex(volume, indexed); };
     return RefreshIndexEntries(book, stale) ? kTypesetRead : kTypesetFailed;
 }
 

@@ -262,8 +262,8 @@ bool SaveReplacedVolume(ViewData& view, WrittenAside& volume, SafeWriteBatch& sa
     if (volume.titlesChanged) {
         RebuildViewContents(*view.pages);
         if (TFile* file = GetVolume(g_CurrentBook, g_CurrentVolume)) {
-            volume.contents = std::move(file->contents);
-            CopyBookmarkTree(file->contents, g_VolumeContents);
+            volume.contents = std::move(file->Contents());
+            CopyBookmarkTree(file->Contents(), g_VolumeContents);
         }
     }
     if (!g_VolumeDirty)
@@ -279,7 +279,7 @@ void RestoreContents(WrittenAside& volume)
 {
     TFile* file = GetVolume(g_CurrentBook, volume.volume);
     if (file && volume.titlesChanged)
-        file->contents = std::move(volume.contents);
+        file->Contents() = std::move(volume.contents);
 }
 
 // The volumes written aside put in their files' places together; those

@@ -88,7 +88,7 @@ void MainWindow::RefreshPageTree()
 {
     RebuildViewContents(*view_);
     if (TFile* volume = GetVolume(g_CurrentBook, g_CurrentVolume))
-        CopyBookmarkTree(volume->contents, g_VolumeContents);
+        CopyBookmarkTree(volume->Contents(), g_VolumeContents);
     FillBookTree();
     view_->Refresh();
 }

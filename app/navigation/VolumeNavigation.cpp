@@ -39,7 +39,7 @@ void PlaceBookmark(int32_t n, const QString& title)
     ClearFlatBookmarkList();
     g_CurrentBookmark = -2;
     if (volume)
-        FlattenBookmarkTree(volume->contents);
+        FlattenBookmarkTree(volume->Contents());
     int32_t bookmark = -1;
     if (!title.isEmpty())
         bookmark = FindBookmark({title, n});

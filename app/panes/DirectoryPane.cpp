@@ -76,7 +76,7 @@ DirectoryRow VolumeRow(const TFile& volume)
     row.text = GetFileTitlePart(volume.name);
     row.data = VolumeData(volume.index);
     row.volume = true;
-    row.hasTitles = volume.contents.Size() > 0;
+    row.hasTitles = volume.HasContents();
     row.made = !row.hasTitles;
     return row;
 }
@@ -158,7 +158,7 @@ const TBookmarkTree* CMViewTree::VolumeTitles(const DirectoryRow& volume) const
         return nullptr;
     const TBook* book = books_->GetAtOrNull(TopOf(volume).row);
     const TFile* file = book ? book->volumes.GetAtOrNull((volume.data >> kVolumeShift) - 1) : nullptr;
-    return file ? &file->contents : nullptr;
+    return file ? &file->Contents() : nullptr;
 }
 
 void CMViewTree::Clear()

@@ -202,7 +202,11 @@ bool TBinFile::Read(void* destination, int32_t n)
     return true;
 }
 
-bool TBinFile::ReadString(QString& text, bool append)
+bool TBinFile::ReadString(QString& text, bool append) { return TakeString(&text, append); }
+
+bool TBinFile::SkipString() { return TakeString(nullptr, false); }
+
+bool TBinFile::TakeString(QString* text, bool append)
 {
     if (!readFile_ || atEnd_)
         return false;
@@ -210,10 +214,12 @@ bool TBinFile::ReadString(QString& text, bool append)
     // read at the end leaves the caller's value as it was.
     bool replace = !append;
     auto store = [&](int32_t units) {
-        const qsizetype old = replace ? 0 : text.size();
-        replace = false;
-        text.resize(old + units);
-        std::memcpy(text.data() + old, buffer_.get() + cursor_, size_t(units) * 2);
+        if (text) {
+            const qsizetype old = replace ? 0 : text->size();
+            replace = false;
+            text->resize(old + units);
+            std::memcpy(text->data() + old, buffer_.get() + cursor_, size_t(units) * 2);
+        }
         cursor_ += units * 2;
     };
     for (;;) {

@@ -55,6 +55,8 @@ public:
     bool Read(void* destination, int32_t n);
     // Units up to and including the next zero unit; append adds them to text.
     bool ReadString(QString& text, bool append = false);
+    // Passes over a string as ReadString reads one, keeping nothing.
+    bool SkipString();
     bool ReadInt32(int32_t& value) { return Read(&value, 4); }
     bool ReadUInt16(uint16_t& value) { return Read(&value, 2); }
     bool ReadByte(uint8_t& value) { return Read(&value, 1); }
@@ -73,6 +75,8 @@ private:
     int32_t Gather(const char* data, int32_t n);
     bool Refill(int32_t keep);
     void ReachEnd();
+    // ReadString into text, or SkipString without one.
+    bool TakeString(QString* text, bool append);
 
     int32_t writeThreshold_;
     int32_t readChunk_;

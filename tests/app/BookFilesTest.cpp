@@ -186,9 +186,9 @@ TEST_P(BookFilesTest, IndexFileReadsAndWritesItsFixture)
     TBook& book = disk.Scan(books);
     ASSERT_TRUE(ReadIndexFile(IndexFixture(), book));
     const TFile& volume = book.volumes[0];
-    ASSERT_EQ(volume.contents.Size(), 1);
-    EXPECT_EQ(volume.contents[0].children[0].children[0].title, u"乙"_s);
-    EXPECT_EQ(volume.contents[0].children[0].children[0].page, 2);
+    ASSERT_EQ(volume.Contents().Size(), 1);
+    EXPECT_EQ(volume.Contents()[0].children[0].children[0].title, u"乙"_s);
+    EXPECT_EQ(volume.Contents()[0].children[0].children[0].page, 2);
     ASSERT_EQ(volume.sections.size(), 2u);
     EXPECT_EQ(volume.sections[1].name, u"下"_s);
     EXPECT_EQ(volume.pageCount, 5);
@@ -200,6 +200,31 @@ TEST_P(BookFilesTest, IndexFileReadsAndWritesItsFixture)
     ASSERT_TRUE(ReadIndexFile(again));
     ASSERT_TRUE(WriteIndexFile(again));
     EXPECT_EQ(Hex(FileBytes(disk.IndexPath())), Hex(IndexFixture()));
+}
+
+// Titles come from the index when first asked for; before that a volume
+// still tells whether it has any, and one whose titles were replaced keeps
+// the new ones.
+TEST_P(BookFilesTest, IndexTitlesAreReadWhenFirstAskedFor)
+{
+    BookOnDisk disk({5, 5});
+    TBookList books;
+    TBook& book = disk.Scan(books);
+    const QByteArray untitled = LeBytes().I32(0).I32(0).I32(5).I32(0).I32(0).Data();
+    QByteArray index = IndexFixture() + untitled;
+    index.replace(0, 4, LeBytes().I32(2).Data());
+    ASSERT_TRUE(ReadIndexFile(index, book));
+    EXPECT_TRUE(book.volumes[0].HasContents());
+    EXPECT_FALSE(book.volumes[1].HasContents());
+    EXPECT_EQ(book.volumes[0].Contents()[0].children[0].children[0].title, u"乙"_s);
+    const QByteArray stored = LeBytes().I32(7).I32(1).WStr(u"丙"_s).I32(4).I32(0).Data();
+    book.volumes[1].SetStoredContents(stored, 4, stored.size() - 4);
+    ASSERT_TRUE(book.volumes[1].HasContents());
+    EXPECT_EQ(book.volumes[1].Contents()[0].title, u"丙"_s);
+    AddBookmarkNode(book.volumes[0].Contents())->title = u"丁"_s;
+    book.volumes[0].SetStoredContents(untitled, 0, 4);
+    EXPECT_FALSE(book.volumes[0].HasContents());
+    EXPECT_TRUE(book.volumes[0].Contents().IsEmpty());
 }
 
 TEST_P(BookFilesTest, AnEmptyContentsTreeIsOneZero)
@@ -252,7 +277,7 @@ TEST_P(BookFilesTest, ADeletedIndexIsRecreatedAlike)
     TBook& first = books[1];
     EXPECT_EQ(first.volumes[1].pageCount, 2);
     EXPECT_EQ(first.volumes[0].sections.size(), 1u);
-    EXPECT_EQ(first.volumes[0].contents[0].children.Size(), 1);
+    EXPECT_EQ(first.volumes[0].Contents()[0].children.Size(), 1);
 
     ASSERT_TRUE(QFile::remove(disk.IndexPath()));
     ASSERT_EQ(ReadTypesetFile(disk.TypesetPath(), disk.Scan(books)), kTypesetRead);
@@ -296,10 +321,10 @@ TEST_P(BookFilesTest, AnIndexEntryNoVolumeCanHaveIsRebuilt)
     ASSERT_EQ(ReadTypesetFile(disk.TypesetPath(), disk.Scan(books)), kTypesetRead);
     const QByteArray rebuilt = FileBytes(disk.IndexPath());
     const std::function<void(TFile&)> damages[] = {
-        [](TFile& v) { v.contents.First()->page = std::numeric_limits<int32_t>::max(); },
-        [](TFile& v) { v.contents.First()->page = v.pageCount; },
-        [](TFile& v) { v.contents.First()->page = -1; },
-        [](TFile& v) { v.contents.First()->children.First()->page = 0x10000; },
+        [](TFile& v) { v.Contents().First()->page = std::numeric_limits<int32_t>::max(); },
+        [](TFile& v) { v.Contents().First()->page = v.pageCount; },
+        [](TFile& v) { v.Contents().First()->page = -1; },
+        [](TFile& v) { v.Contents().First()->children.First()->page = 0x10000; },
         [](TFile& v) { v.pageCount = -1; },
         [](TFile& v) { v.coverPages = 2; },
         [](TFile& v) { v.backPages = -1; },
@@ -307,8 +332,8 @@ TEST_P(BookFilesTest, AnIndexEntryNoVolumeCanHaveIsRebuilt)
     for (size_t i = 0; i < std::size(damages); ++i) {
         TBook& damaged = disk.Scan(books);
         ASSERT_TRUE(ReadIndexFile(damaged));
-        ASSERT_FALSE(damaged.volumes[0].contents.IsEmpty());
-        ASSERT_FALSE(damaged.volumes[0].contents.First()->children.IsEmpty());
+        ASSERT_FALSE(damaged.volumes[0].Contents().IsEmpty());
+        ASSERT_FALSE(damaged.volumes[0].Contents().First()->children.IsEmpty());
         damages[i](damaged.volumes[0]);
         ASSERT_TRUE(WriteIndexFile(damaged));
         EXPECT_FALSE(ReadIndexFile(disk.Scan(books))) << i;

@@ -72,7 +72,7 @@ protected:
         }
         TBook& book = *AddNewBook(books);
         book.LoadFolder(dir.filePath(u"書"_s), u"txt"_s);
-        AddNode(book.volumes[1].contents, u"學而"_s, 3);
+        AddNode(book.volumes[1].Contents(), u"學而"_s, 3);
         Tree().SetBookList(&books);
         return book;
     }
@@ -142,7 +142,7 @@ TEST_F(DirectoryPane, ALongTextsContentsAreRowsAtUniformHeight)
 
 TEST_F(DirectoryPane, TheBookTreeListsFoldersVolumesAndTheirTitles)
 {
-    AddNode(MakeBook().volumes[1].contents.First()->children, u"有子"_s, 4);
+    AddNode(MakeBook().volumes[1].Contents().First()->children, u"有子"_s, 4);
     books.First()->folders.First()->ticked = 0;
     Tree().FillBookTree();
     ASSERT_EQ(Children({}), 1);
@@ -181,7 +181,7 @@ TEST_F(DirectoryPane, TheBookTreeListsFoldersVolumesAndTheirTitles)
 // stays within its volume's data instead of carrying into it.
 TEST_F(DirectoryPane, ATitlePagePastSixteenBitsStaysInItsVolume)
 {
-    AddNode(MakeBook().volumes[1].contents.First()->children, u"遠"_s, std::numeric_limits<int32_t>::max());
+    AddNode(MakeBook().volumes[1].Contents().First()->children, u"遠"_s, std::numeric_limits<int32_t>::max());
     Tree().FillBookTree();
     Tree().expand(At({0, 0, 1}));
     ASSERT_EQ(Children(At({0, 0, 1})), 1);
@@ -212,8 +212,8 @@ TEST_F(DirectoryPane, AVolumeOpenedLaterShowsTheTitlesItHasThen)
 {
     TBook& book = MakeBook();
     Tree().FillBookTree();
-    ClearBookmarkTree(book.volumes[1].contents);
-    AddNode(book.volumes[1].contents, u"為政"_s, 5);
+    ClearBookmarkTree(book.volumes[1].Contents());
+    AddNode(book.volumes[1].Contents(), u"為政"_s, 5);
     Tree().expand(At({0, 0, 1}));
     ASSERT_EQ(Children(At({0, 0, 1})), 1);
     EXPECT_EQ(At({0, 0, 1, 0}).data().toString(), u"為政"_s);

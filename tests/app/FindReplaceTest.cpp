@@ -218,7 +218,7 @@ QStringList BookTitles()
     QStringList titles;
     for (const TFile& volume : g_CurrentBook->volumes) {
         QStringList under;
-        for (const TBookmarkNode& node : volume.contents) {
+        for (const TBookmarkNode& node : volume.Contents()) {
             under << node.title;
             for (const TBookmarkNode& child : node.children)
                 under << child.title;

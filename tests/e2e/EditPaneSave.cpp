@@ -113,8 +113,8 @@ TEST_F(EditPaneSave, AnEditedTitleRebuildsTheContents)
     EXPECT_TRUE(g_IndexDirty);
     const TFile* volume = book->volumes.GetAtOrNull(0);
     ASSERT_TRUE(volume);
-    EXPECT_TRUE(HasTitle(volume->contents, u"新題"_s)) << "the volume's contents carry the new title";
-    EXPECT_FALSE(HasTitle(volume->contents, u"題1"_s));
+    EXPECT_TRUE(HasTitle(volume->Contents(), u"新題"_s)) << "the volume's contents carry the new title";
+    EXPECT_FALSE(HasTitle(volume->Contents(), u"題1"_s));
 }
 
 // 當前頁增加版心文字 shows its row in the edit pane at once, and

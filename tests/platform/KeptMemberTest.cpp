@@ -165,4 +165,31 @@ TEST_F(KeptMember, ProgramsStartedTogetherMakeItOnce)
     EXPECT_EQ(InodeOf(path), keptInode.load()) << "made again while another program was making it";
 }
 
+// At start-up only what an earlier run kept whole is installed, and only
+// for a face without a bold member: nothing is made, and a damaged file is
+// left for the first bold text to make again.
+TEST_F(KeptMember, StartUpInstallsOnlyWhatIsKeptWhole)
+{
+    const auto installAtStart = [this] {
+        const std::vector<int> installed = InstallKeptMembers({u"DejaVu Sans"_s, kFamily}, dir.path());
+        ids.insert(ids.end(), installed.begin(), installed.end());
+        return installed.size();
+    };
+    EXPECT_EQ(installAtStart(), 0u);
+    EXPECT_FALSE(QFile::exists(path)) << "made at start-up";
+    ASSERT_TRUE(Install());
+    QFontDatabase::removeApplicationFont(ids.back());
+    ids.pop_back();
+    ASSERT_FALSE(HasBoldMember(kFamily));
+    EXPECT_EQ(installAtStart(), 1u) << "DejaVu Sans has a bold member of its own";
+    EXPECT_TRUE(HasBoldMember(kFamily));
+    QFontDatabase::removeApplicationFont(ids.back());
+    ids.pop_back();
+    const QByteArray made = FileBytes(path);
+    Write(path, made.left(made.size() / 2));
+    EXPECT_EQ(installAtStart(), 0u);
+    EXPECT_FALSE(HasBoldMember(kFamily));
+    EXPECT_EQ(FileBytes(path).size(), made.size() / 2) << "made again at start-up";
+}
+
 }  // namespace

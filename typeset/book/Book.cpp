@@ -1,11 +1,14 @@
 #include "typeset/book/Book.h"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
+#include <utility>
 
 #include <QFileInfo>
 #include <QStringList>
 
+#include "foundation/io/BinFile.h"
 #include "foundation/io/FolderScan.h"
 #include "foundation/io/Paths.h"
 #include "foundation/text/StringUtils.h"
@@ -77,6 +80,39 @@ void SetTickedBelow(ElementBase& node, uint8_t value)
 }
 
 }  // namespace
+
+const TBookmarkTree& TFile::Contents() const
+{
+    if (storedSize_ > 0) {
+        TBinFile file;
+        if (file.OpenReadBuffer(StoredContents().toByteArray()))
+            ReadBookmarkTree(file, contents_);
+        stored_.clear();
+        storedAt_ = storedSize_ = 0;
+    }
+    return contents_;
+}
+
+TBookmarkTree& TFile::Contents() { return const_cast<TBookmarkTree&>(std::as_const(*this).Contents()); }
+
+bool TFile::HasContents() const
+{
+    if (storedSize_ == 0)
+        return contents_.Size() > 0;
+    int32_t count = 0;  // the stored tree begins with its count
+    if (storedSize_ >= qsizetype(sizeof count))
+        std::memcpy(&count, StoredContents().data(), sizeof count);
+    return count > 0;
+}
+
+void TFile::SetStoredContents(const QByteArray& bytes, qsizetype at, qsizetype size)
+{
+    contents_.Clear();
+    const bool within = at >= 0 && size >= 0 && at <= bytes.size() - size;
+    stored_ = within ? bytes : QByteArray();
+    storedAt_ = within ? at : 0;
+    storedSize_ = within ? size : 0;
+}
 
 ElementBase::~ElementBase()
 {

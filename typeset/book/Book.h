@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include "foundation/OwningList.h"
@@ -67,11 +69,30 @@ public:
 // A volume of the book, with what the index file keeps of it.
 class TFile : public TFolder {
 public:
-    TBookmarkTree contents;
+    // Its titles. The book's index gives them in their stored form
+    // (WriteBookmarkTree), read into the tree when first asked for: a book
+    // of a thousand volumes opens without making the titles of every one.
+    TBookmarkTree& Contents();
+    const TBookmarkTree& Contents() const;
+    // Whether it has titles, read or not.
+    bool HasContents() const;
+    // Titles in their stored form, whole as ReadBookmarkTree reads them, in
+    // place of those it had: size bytes at `at` of bytes, which the volumes
+    // of a book share rather than each copying its own.
+    void SetStoredContents(const QByteArray& bytes, qsizetype at, qsizetype size);
+    // The stored form of the titles while they are not read; else empty.
+    QByteArrayView StoredContents() const { return QByteArrayView(stored_).sliced(storedAt_, storedSize_); }
+
     int32_t pageCount = 0;
     int32_t coverPages = 0;
     int32_t backPages = 0;
     TNameNumberList sections;  // (section name, page count), in page order
+
+private:
+    mutable TBookmarkTree contents_;
+    mutable QByteArray stored_;
+    mutable qsizetype storedAt_ = 0;
+    mutable qsizetype storedSize_ = 0;
 };
 
 struct TBook {

@@ -1,5 +1,7 @@
 #include "typeset/book/Bookmarks.h"
 
+#include <algorithm>
+
 #include "foundation/io/BinFile.h"
 #include "foundation/params/RecordListIo.h"
 #include "typeset/TypesetGlobals.h"
@@ -20,6 +22,22 @@ bool ReadTreeAt(TBinFile& file, TBookmarkTree& list, int32_t depth)
 {
     return ReadCountedList(file, list,
                            [depth](TBinFile& f, TBookmarkNode& node, int32_t) { return ReadNodeAt(f, node, depth); });
+}
+
+bool SkipTreeAt(TBinFile& file, TBookmarkPages& pages, int32_t depth)
+{
+    int32_t count = 0;
+    if (!file.ReadInt32(count) || count < 0)
+        return false;
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t page = 0;
+        if (depth > kMaxBookmarkDepth || !file.SkipString() || !file.ReadInt32(page) ||
+            !SkipTreeAt(file, pages, depth + 1))
+            return false;
+        pages.lowest = std::min(pages.lowest, page);
+        pages.highest = std::max(pages.highest, page);
+    }
+    return true;
 }
 
 void FlattenInto(const TBookmarkTree& tree, std::vector<TBookmarkEntry>& out)
@@ -77,6 +95,11 @@ bool ReadBookmarkTree(TBinFile& file, TBookmarkTree& list)
 bool ReadBookmarkNode(TBinFile& file, TBookmarkNode& node)
 {
     return ReadNodeAt(file, node, 1);
+}
+
+bool SkipBookmarkTree(TBinFile& file, TBookmarkPages& pages)
+{
+    return SkipTreeAt(file, pages, 1);
 }
 
 void ClearFlatBookmarkList()

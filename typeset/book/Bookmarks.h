@@ -57,6 +57,16 @@ bool ReadBookmarkTree(TBinFile& file, TBookmarkTree& list);
 // Title, page and children of one node.
 bool ReadBookmarkNode(TBinFile& file, TBookmarkNode& node);
 
+// The lowest and the highest page that titles stand on; none when lowest is
+// above highest.
+struct TBookmarkPages {
+    int32_t lowest = INT32_MAX;
+    int32_t highest = INT32_MIN;
+};
+// Passes over a tree as ReadBookmarkTree reads it, making nothing: false
+// where that read would fail. pages takes in the pages of its titles.
+bool SkipBookmarkTree(TBinFile& file, TBookmarkPages& pages);
+
 // The flat list of the shown volume's titles.
 void ClearFlatBookmarkList();
 // Appends the tree's entries depth-first, each node before its children.

@@ -28,7 +28,11 @@ void FuzzOne(FuzzInput input)
     InstallFuzzEdition(input.TakeByte());
     TBook book;
     AddVolumes(book, input.TakeByte() % (kMostVolumes + 1));
-    ReadIndexFile(input.RestBytes(), book);
+    if (!ReadIndexFile(input.RestBytes(), book))
+        return;
+    // The titles read when first asked for, from what the index kept.
+    for (const TFile& volume : book.volumes)
+        volume.Contents();
 }
 
 void WriteSeeds(SeedWriter& seeds)
@@ -43,7 +47,7 @@ void WriteSeeds(SeedWriter& seeds)
         for (TFile& volume : book.volumes) {
             volume.pageCount = 12;
             volume.coverPages = 1;
-            TBookmarkNode* title = volume.contents.AddNew();
+            TBookmarkNode* title = volume.Contents().AddNew();
             title->title = QStringLiteral("卷第一");
             title->page = 1;
             title->children.AddNew()->title = QStringLiteral("學而第一");
