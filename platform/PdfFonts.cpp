@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <map>
 
+#include <QHash>
+
 #include "platform/PdfFontProgram.h"
 #include "platform/PdfNumbers.h"
 #include "platform/PdfObjectWriter.h"
@@ -22,11 +24,17 @@ constexpr qsizetype kHeadMacStyle = 44;
 constexpr uchar kMacStyleItalic = 0x02;
 
 // A name for the face's font that no other font of the file has: a subset
-// tag (six capitals, as a subset's name starts) and its PostScript name.
+// tag (six capitals, as a subset's name starts) and its PostScript name. The
+// tag comes from the glyphs the subset holds, so that the subsets of one
+// face in two files (two volumes) are told apart where the files are joined.
 std::string FontName(const PdfFontProgram& program, size_t face)
 {
+    size_t hash = qHash(program.fontFile, face);
+    for (const QByteArray& procedure : program.procedures)
+        hash = qHash(procedure, hash);
+    hash = qHashRange(program.advances.begin(), program.advances.end(), hash);
     std::string tag(6, 'A');
-    for (size_t i = 0, n = face; i < tag.size(); ++i, n /= 26)
+    for (size_t i = 0, n = hash; i < tag.size(); ++i, n /= 26)
         tag[tag.size() - 1 - i] = char('A' + n % 26);
     const std::string name = program.postscriptName.isEmpty() ? "Face" + std::to_string(face)
                                                               : program.postscriptName.toStdString();

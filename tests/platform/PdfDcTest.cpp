@@ -321,6 +321,25 @@ TEST(PdfDc, TheTextLayerReadsBackWhole)
     }
 }
 
+// Two volumes' subsets of one face hold other glyphs: their names differ,
+// so that a program joining the files never takes one subset for the other.
+// The same glyphs give the same name.
+TEST(PdfDocument, SubsetsOfOneFaceAreNamedByTheirGlyphs)
+{
+    const auto baseFont = [](const QString& text) {
+        const QByteArray pdf = PdfOf({[&](Dc& dc) {
+            dc.SelectFont(DcFont{-30, 0, kFontWeightNormal, false, u"宋体"_s});
+            dc.TextOut(10, 10, text);
+        }});
+        const QRegularExpressionMatch name = QRegularExpression(u"/BaseFont ?/([A-Z]{6})\\+"_s).match(QString::fromLatin1(pdf));
+        return name.captured(1);
+    };
+    const QString first = baseFont(u"學而"_s);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_NE(first, baseFont(u"時習"_s));
+    EXPECT_EQ(first, baseFont(u"學而"_s));
+}
+
 // A disk that fills part way: the document is not whole, and says so.
 TEST(PdfDocument, AWriteThatFailsFailsTheDocument)
 {
