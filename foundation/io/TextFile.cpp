@@ -80,6 +80,20 @@ uint16_t LoadUnit(const char* p)
     return unit;
 }
 
+// Makes line the n units: in the line's own room when it is not shared and
+// has enough (a caller reading into one string again and again allocates
+// nothing a line), else in a string of exactly that size (lines that are
+// kept, each a string of its own, hold no spare room).
+void PutUnits(QString& line, const QChar* units, qsizetype n)
+{
+    if (line.isDetached() && line.capacity() >= n) {
+        line.resize(n);
+        std::copy_n(units, n, line.data());
+    } else {
+        line = QString(units, n);
+    }
+}
+
 // Where bytes from..end, which begin at a character, may be cut so that no
 // character is split: before a sequence the end cuts short. A character of
 // UTF-8 is found back from the end by its lead byte; a GBK character's
@@ -219,16 +233,14 @@ struct TTextFile::ReadState {
     }
 
     // The line is the bytes from the cursor to end, up to a zero element.
-    // Each line gets a string of its own size: a text of many lines holds
-    // no spare room, and reading stays one allocation per line. True when
-    // bytes of it could not be decoded and were replaced.
+    // True when bytes of it could not be decoded and were replaced.
     bool Take(int32_t end, QString& line)
     {
         char* from = buffer.get() + cursor;
         if (unit == 2) {
             const auto* units = reinterpret_cast<const char16_t*>(from);
             const int32_t n = (end - cursor) / 2;
-            line = QString(reinterpret_cast<const QChar*>(units), std::find(units, units + n, u'\0') - units);
+            PutUnits(line, reinterpret_cast<const QChar*>(units), std::find(units, units + n, u'\0') - units);
             if (swap)
                 for (QChar& c : line)
                     c = QChar(char16_t(c.unicode() >> 8 | c.unicode() << 8));
@@ -250,7 +262,7 @@ struct TTextFile::ReadState {
         }
         const QChar* out = decoder.appendToBuffer(decoded.get(), QByteArrayView(from, n + 1));
         from[n] = kept;
-        line = QString(decoded.get(), out - decoded.get() - 1);
+        PutUnits(line, decoded.get(), out - decoded.get() - 1);
         return MadeReplacements(line, std::string_view(from, size_t(n)));
     }
 
