@@ -107,7 +107,7 @@ void TypesetEdition::Run(TTypesetter& typesetter) const
             typesetter.stopped = true;
             break;
         }
-        typesetter.ProcessLine(g_TextLines[i]);
+        typesetter.ProcessLine(g_TextLines[i].toString());
     }
     FinishBody(*typesetter.current);
 }
