@@ -112,6 +112,10 @@ void TypesetEdition::NewPage(TLayoutContext& context) const
 {
     context.FlushPendingLines();
     if (g_TypesetTable) {
+        // The page left behind gives back the room its columns' growth left
+        // spare: a long text has a hundred thousand pages.
+        if (g_TypesetPage)
+            g_TypesetPage->lines.shrink_to_fit();
         TPageRec* page = NextExistingPage(*g_TypesetTable);
         const bool revisited = page != nullptr;
         if (!page)
