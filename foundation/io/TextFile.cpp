@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include "foundation/text/StringUtils.h"
 #include "foundation/text/Utf8Validity.h"
 #include "platform/Prompter.h"
 #include "platform/SafeWriteFile.h"
@@ -78,20 +79,6 @@ uint16_t LoadUnit(const char* p)
     uint16_t unit;
     std::memcpy(&unit, p, 2);
     return unit;
-}
-
-// Makes line the n units: in the line's own room when it is not shared and
-// has enough (a caller reading into one string again and again allocates
-// nothing a line), else in a string of exactly that size (lines that are
-// kept, each a string of its own, hold no spare room).
-void PutUnits(QString& line, const QChar* units, qsizetype n)
-{
-    if (line.isDetached() && line.capacity() >= n) {
-        line.resize(n);
-        std::copy_n(units, n, line.data());
-    } else {
-        line = QString(units, n);
-    }
 }
 
 // Where bytes from..end, which begin at a character, may be cut so that no
@@ -240,7 +227,7 @@ struct TTextFile::ReadState {
         if (unit == 2) {
             const auto* units = reinterpret_cast<const char16_t*>(from);
             const int32_t n = (end - cursor) / 2;
-            PutUnits(line, reinterpret_cast<const QChar*>(units), std::find(units, units + n, u'\0') - units);
+            AssignInOwnRoom(line, QStringView(units, std::find(units, units + n, u'\0') - units));
             if (swap)
                 for (QChar& c : line)
                     c = QChar(char16_t(c.unicode() >> 8 | c.unicode() << 8));
@@ -262,7 +249,7 @@ struct TTextFile::ReadState {
         }
         const QChar* out = decoder.appendToBuffer(decoded.get(), QByteArrayView(from, n + 1));
         from[n] = kept;
-        PutUnits(line, decoded.get(), out - decoded.get() - 1);
+        AssignInOwnRoom(line, QStringView(decoded.get(), out - decoded.get() - 1));
         return MadeReplacements(line, std::string_view(from, size_t(n)));
     }
 
