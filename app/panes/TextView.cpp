@@ -468,11 +468,15 @@ void TTextView::LoadText()
         UpdateActions();
         return;
     }
-    text_.Load(g_TextLines);
-    if (g_TextLines.empty())
+    if (g_TextLines.empty()) {
+        text_.Load(g_TextLines);
         return;
+    }
+    // The old text's document goes before the new text's pages are mapped
+    // and its document is made: a long text's two are not held at once.
     edit_->clear();
     edit_->document()->setModified(false);
+    text_.Load(g_TextLines);
     ShowText();
 }
 
