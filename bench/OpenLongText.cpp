@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -35,6 +34,7 @@
 #include "bench/RealShapedText.h"
 #include "bench/QtBenchMain.h"
 #include "foundation/io/TextFile.h"
+#include "foundation/text/TextLines.h"
 #include "render/RenderGlobals.h"
 #include "typeset/pages/PageRecord.h"
 
@@ -264,12 +264,14 @@ void ReadLongText(benchmark::State& state)
     const QString path = LongText(dir, state.range(0), state.range(1));
     size_t count = 0;
     for (auto _ : state) {
+        // As the open reads: into one string a line, joined onto the text.
         TTextFile file;
-        std::vector<QString> lines;
+        TextLines lines;
         if (file.OpenRead(path)) {
             QString line;
             while (file.ReadLine(line))
-                lines.push_back(std::move(line));
+                lines.push_back(line);
+            lines.squeeze();
         }
         count = lines.size();
     }
