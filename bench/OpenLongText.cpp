@@ -3,7 +3,7 @@
 // 10, 25 and 50 MB (about 925,000 lines and 185,000 titles in 50 MB), in
 // UTF-8 with its mark and in GBK, read, typeset, loaded into the text pane,
 // its first page painted, and on until the window is idle, each on a fresh
-// window and working state; then 最後一頁 on the 50 MB text. The time is
+// window and working state; then 最後一頁 and 排版 on the 50 MB text. The time is
 // the time to the first painted page; the counters give the size, the
 // pages, the time per MB (whose growth from size to size shows whether
 // opening stays linear), the longest the window then leaves unanswered
@@ -29,6 +29,8 @@
 #include <QTimer>
 
 #include "app/commands/CommandIds.h"
+#include "app/frame/MainWindow.h"
+#include "app/panes/TextView.h"
 #include "bench/BenchEditions.h"
 #include "bench/BookWindow.h"
 #include "bench/RealShapedText.h"
@@ -223,6 +225,27 @@ void GoToLastPage(benchmark::State& state)
     state.counters["page"] = double(g_CurrentPage);
 }
 BENCHMARK(GoToLastPage)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// 排版 in the text pane on the opened 50 MB text: its pages and the pane's
+// text made again, and the process's peak resident size meanwhile.
+void RetypesetText(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = LongText(dir, 50, Utf8);
+    BookWindow window;
+    g_ZoomIndex = 3;
+    window.Run(Cmd::OpenText, path);
+    double peak = 0;
+    for (auto _ : state) {
+        if (!ResetPeak())
+            state.counters["peak_is_whole_run"] = 1;
+        window.window->TextView().RunCommand(TTextView::Typeset);
+        peak = PeakMb();
+    }
+    state.counters["pages"] = double(g_PageTable.pages.Size());
+    state.counters["peak_MB"] = peak;
+}
+BENCHMARK(RetypesetText)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 // What stays of the 50 MB text once a small text is opened after it: the
 // resident size then, against the peak of the whole run.
