@@ -96,6 +96,9 @@ void TypesetEdition::EmitLine(TLayoutContext& context) const
 {
     JoinHeldColumn(context);
     context.lineBuffer = CollapseQdSpans(context.lineBuffer);
+    // The column is kept in its page as it is: without the spare room its
+    // growing left.
+    context.lineBuffer.squeeze();
     StoreLine(context);
     context.periodCarry = false;
     context.periodCarryAdvance = 0;
