@@ -22,7 +22,7 @@ public:
         int32_t lastPage = -1;  // the last page of the range; -1 the whole text
     };
 
-    // The lines joined with CR LF, and the page end offsets mapped anew.
+    // The lines' joined text, shared, and the page end offsets mapped anew.
     void Load(const TextLines& lines);
     void Clear();
 

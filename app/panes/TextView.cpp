@@ -403,8 +403,8 @@ bool TTextView::PrepareText(const TextLines& lines,
                             const std::function<bool(int32_t done, int32_t total)>& step)
 {
     prepared_.reset();
-    // The first step joins the lines and maps the pages; then a step for
-    // each stretch of lines put into the editor's document.
+    // The first step maps the pages; then a step for each stretch of lines
+    // put into the editor's document.
     const int32_t total = int32_t(lines.Joined().size() / kStretchUnits + 2);
     if (!step(0, total))
         return false;

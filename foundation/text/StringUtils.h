@@ -11,15 +11,15 @@
 
 #include "platform/WinTypes.h"
 
-// The blanks the trims take: space, TAB and U+3000 at the start; those and
-// CR and LF at the end.
-bool IsLeadingBlank(QChar c);
-bool IsTrailingBlank(QChar c);
 // Makes text the units of from: in text's own room when it is not shared
 // and has enough (a string filled again and again, line after line,
 // allocates nothing), else in a new string of exactly that size.
 void AssignInOwnRoom(QString& text, QStringView from);
 
+// The blanks the trims take: space, TAB and U+3000 at the start; those and
+// CR and LF at the end.
+bool IsLeadingBlank(QChar c);
+bool IsTrailingBlank(QChar c);
 // Leading space, TAB and U+3000 go; a string of blanks only becomes empty.
 void TrimLeadingBlanks(QString& text);
 // Trailing space, U+3000, TAB, CR and LF go.
