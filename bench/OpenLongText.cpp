@@ -208,14 +208,23 @@ BENCHMARK(OpenText)
     ->Iterations(1)
     ->UseManualTime();
 
+// A window with the 50 MB text open.
+struct OpenedLongText {
+    OpenedLongText()
+    {
+        g_ZoomIndex = 3;
+        window.Run(Cmd::OpenText, path);
+    }
+    QTemporaryDir dir;
+    QString path = LongText(dir, 50, Utf8);
+    BookWindow window;
+};
+
 // The last page of the opened 50 MB text, painted.
 void GoToLastPage(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    const QString path = LongText(dir, 50, Utf8);
-    BookWindow window;
-    g_ZoomIndex = 3;
-    window.Run(Cmd::OpenText, path);
+    OpenedLongText opened;
+    BookWindow& window = opened.window;
     for (auto _ : state) {
         state.PauseTiming();
         window.Run(Cmd::FirstPage);
@@ -230,16 +239,12 @@ BENCHMARK(GoToLastPage)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTi
 // text made again, and the process's peak resident size meanwhile.
 void RetypesetText(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    const QString path = LongText(dir, 50, Utf8);
-    BookWindow window;
-    g_ZoomIndex = 3;
-    window.Run(Cmd::OpenText, path);
+    OpenedLongText opened;
     double peak = 0;
     for (auto _ : state) {
         if (!ResetPeak())
             state.counters["peak_is_whole_run"] = 1;
-        window.window->TextView().RunCommand(TTextView::Typeset);
+        opened.window.window->TextView().RunCommand(TTextView::Typeset);
         peak = PeakMb();
     }
     state.counters["pages"] = double(g_PageTable.pages.Size());
