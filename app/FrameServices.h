@@ -5,9 +5,10 @@
 // nothing.
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include <QString>
+
+class TextLines;
 
 class FrameServices {
 public:
@@ -21,7 +22,7 @@ public:
     // ready aside, a stretch at a time, for the next LoadTextPane; step is
     // told each stretch done of their total and returns false for 取消
     // (then nothing is kept and false is returned).
-    virtual bool PrepareTextPane(const std::vector<QString>& /*lines*/,
+    virtual bool PrepareTextPane(const TextLines& /*lines*/,
                                  const std::function<bool(int32_t done, int32_t total)>& /*step*/)
     {
         return true;

@@ -3,7 +3,7 @@
 // 10, 25 and 50 MB (about 925,000 lines and 185,000 titles in 50 MB), in
 // UTF-8 with its mark and in GBK, read, typeset, loaded into the text pane,
 // its first page painted, and on until the window is idle, each on a fresh
-// window and working state; then 最後一頁 on the 50 MB text. The time is
+// window and working state; then 最後一頁 and 排版 on the 50 MB text. The time is
 // the time to the first painted page; the counters give the size, the
 // pages, the time per MB (whose growth from size to size shows whether
 // opening stays linear), the longest the window then leaves unanswered
@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -30,11 +29,14 @@
 #include <QTimer>
 
 #include "app/commands/CommandIds.h"
+#include "app/frame/MainWindow.h"
+#include "app/panes/TextView.h"
 #include "bench/BenchEditions.h"
 #include "bench/BookWindow.h"
 #include "bench/RealShapedText.h"
 #include "bench/QtBenchMain.h"
 #include "foundation/io/TextFile.h"
+#include "foundation/text/TextLines.h"
 #include "render/RenderGlobals.h"
 #include "typeset/pages/PageRecord.h"
 
@@ -206,14 +208,23 @@ BENCHMARK(OpenText)
     ->Iterations(1)
     ->UseManualTime();
 
+// A window with the 50 MB text open.
+struct OpenedLongText {
+    OpenedLongText()
+    {
+        g_ZoomIndex = 3;
+        window.Run(Cmd::OpenText, path);
+    }
+    QTemporaryDir dir;
+    QString path = LongText(dir, 50, Utf8);
+    BookWindow window;
+};
+
 // The last page of the opened 50 MB text, painted.
 void GoToLastPage(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    const QString path = LongText(dir, 50, Utf8);
-    BookWindow window;
-    g_ZoomIndex = 3;
-    window.Run(Cmd::OpenText, path);
+    OpenedLongText opened;
+    BookWindow& window = opened.window;
     for (auto _ : state) {
         state.PauseTiming();
         window.Run(Cmd::FirstPage);
@@ -223,6 +234,23 @@ void GoToLastPage(benchmark::State& state)
     state.counters["page"] = double(g_CurrentPage);
 }
 BENCHMARK(GoToLastPage)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// 排版 in the text pane on the opened 50 MB text: its pages and the pane's
+// text made again, and the process's peak resident size meanwhile.
+void RetypesetText(benchmark::State& state)
+{
+    OpenedLongText opened;
+    double peak = 0;
+    for (auto _ : state) {
+        if (!ResetPeak())
+            state.counters["peak_is_whole_run"] = 1;
+        opened.window.window->TextView().RunCommand(TTextView::Typeset);
+        peak = PeakMb();
+    }
+    state.counters["pages"] = double(g_PageTable.pages.Size());
+    state.counters["peak_MB"] = peak;
+}
+BENCHMARK(RetypesetText)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 // What stays of the 50 MB text once a small text is opened after it: the
 // resident size then, against the peak of the whole run.
@@ -264,12 +292,14 @@ void ReadLongText(benchmark::State& state)
     const QString path = LongText(dir, state.range(0), state.range(1));
     size_t count = 0;
     for (auto _ : state) {
+        // As the open reads: into one string a line, joined onto the text.
         TTextFile file;
-        std::vector<QString> lines;
+        TextLines lines;
         if (file.OpenRead(path)) {
             QString line;
             while (file.ReadLine(line))
-                lines.push_back(std::move(line));
+                lines.push_back(line);
+            lines.squeeze();
         }
         count = lines.size();
     }

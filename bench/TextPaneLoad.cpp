@@ -57,7 +57,7 @@ struct TypesetText {
     TypesetText()
     {
         g_TextLines = Lines();
-        for (const QString& line : g_TextLines)
+        for (const QStringView line : g_TextLines)
             units += line.size() + 2;
         set.styles.AddNew()->NAME = kDefaultStyleName;
         g_LoadingText = false;

@@ -80,10 +80,10 @@ const std::vector<QString>& TaggedLines(int64_t& shown)
     return lines;
 }
 
-int64_t SourceBytes(const std::vector<QString>& lines)
+int64_t SourceBytes(const TextLines& lines)
 {
     int64_t bytes = 0;
-    for (const QString& line : lines)
+    for (const QStringView line : lines)
         bytes += line.size() * 2;
     return bytes;
 }

@@ -6,7 +6,7 @@
 #include "typeset/pages/PageRecord.h"
 #include "typeset/search/HitTables.h"
 
-std::vector<QString> g_TextLines;
+TextLines g_TextLines;
 TPageTable* g_TypesetTable = nullptr;
 TPageRec* g_TypesetPage = nullptr;
 QString g_TypesetStyleName;

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringView>
 
+#include "foundation/text/TextLines.h"
+
 struct TPageRec;
 struct TPageTable;
 struct TParaSet;
@@ -17,8 +19,8 @@ struct TParaSet;
 // Ends the last column of every source line (paragraph end).
 inline constexpr QStringView g_LineEndMark = u"<-P>";
 
-// The source lines of the open pre-processed text, one per line.
-extern std::vector<QString> g_TextLines;
+// The source lines of the open pre-processed text.
+extern TextLines g_TextLines;
 
 // The table being filled while a text is typeset.
 extern TPageTable* g_TypesetTable;

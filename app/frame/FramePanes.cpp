@@ -68,7 +68,7 @@ void MainWindow::BuildPanes()
 
 void MainWindow::LoadTextPane() { textView_->LoadText(); }
 
-bool MainWindow::PrepareTextPane(const std::vector<QString>& lines,
+bool MainWindow::PrepareTextPane(const TextLines& lines,
                                  const std::function<bool(int32_t done, int32_t total)>& step)
 {
     return textView_->PrepareText(lines, step);

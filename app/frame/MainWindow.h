@@ -29,6 +29,7 @@ class CMFileView;
 class CollatorView;
 class TEditView;
 class TTextView;
+class TextLines;
 class QAction;
 class QComboBox;
 class QDockWidget;
@@ -85,7 +86,7 @@ public:
     void ShownPageChanged(int shownPage) override;
     void ResetFramePanes() override;
     void LoadTextPane() override;
-    bool PrepareTextPane(const std::vector<QString>& lines,
+    bool PrepareTextPane(const TextLines& lines,
                          const std::function<bool(int32_t done, int32_t total)>& step) override;
     void ApplyTextPaneEdits() override;
     void ResetProjectState() override;

@@ -4,28 +4,12 @@
 
 #include "typeset/TypesetEdition.h"
 
-namespace {
-
-const QString kLineBreak = QStringLiteral("\r\n");
-
-}  // namespace
-
-void TextPaneText::Load(const std::vector<QString>& lines)
+void TextPaneText::Load(const TextLines& lines)
 {
-    full_.clear();
+    full_ = lines.Joined();
     pageEnds_.clear();
-    if (lines.empty())
-        return;
-    qsizetype size = 0;
-    for (const QString& line : lines)
-        size += line.size() + kLineBreak.size();
-    full_.reserve(size);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            full_ += kLineBreak;
-        full_ += lines[i];
-    }
-    MapPages();
+    if (!lines.empty())
+        MapPages();
 }
 
 void TextPaneText::Clear()
@@ -59,31 +43,41 @@ QString TextPaneText::TextOf(const Range& range) const
     return count > 0 ? full_.mid(range.start, count) : QString();
 }
 
+namespace {
+
+// The units start..start + count - 1 of a text of size units that a range
+// covers.
+struct Span {
+    int32_t start;
+    int32_t count;
+};
+
+Span SpanOf(const TextPaneText::Range& range, qsizetype size)
+{
+    const int32_t start = std::clamp(range.start, 0, int32_t(size));
+    return {start, std::max(0, std::min(range.end, int32_t(size) - 1) - start + 1)};
+}
+
+}  // namespace
+
+bool TextPaneText::Holds(const Range& range, QStringView text) const
+{
+    const Span span = SpanOf(range, full_.size());
+    return QStringView(full_).mid(span.start, span.count) == text;
+}
+
 bool TextPaneText::Replace(const Range& range, const QString& text)
 {
-    const int32_t start = std::clamp(range.start, 0, int32_t(full_.size()));
-    const int32_t oldCount = std::max(0, std::min(range.end, int32_t(full_.size()) - 1) - start + 1);
-    if (QStringView(full_).mid(start, oldCount) == text)
+    if (Holds(range, text))
         return false;
-    full_.replace(start, oldCount, text);
+    const Span span = SpanOf(range, full_.size());
+    full_.replace(span.start, span.count, text);
     if (range.lastPage < 0) {
         MapPages();
         return true;
     }
-    const int32_t delta = int32_t(text.size()) - oldCount;
+    const int32_t delta = int32_t(text.size()) - span.count;
     for (size_t p = size_t(std::max(range.lastPage, 0)); p < pageEnds_.size(); ++p)
         pageEnds_[p] += delta;
     return true;
-}
-
-std::vector<QString> TextPaneText::Lines() const
-{
-    std::vector<QString> lines;
-    qsizetype from = 0;
-    for (qsizetype at = full_.indexOf(kLineBreak); at >= 0; at = full_.indexOf(kLineBreak, from)) {
-        lines.push_back(full_.mid(from, at - from));
-        from = at + kLineBreak.size();
-    }
-    lines.push_back(full_.mid(from));
-    return lines;
 }

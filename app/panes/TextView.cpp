@@ -397,24 +397,15 @@ namespace {
 // ready: a stretch ends at a line's end.
 constexpr qsizetype kStretchUnits = 1 << 20;
 
-// The size of the lines joined with CR LF, as TextPaneText holds them.
-qsizetype JoinedSize(const std::vector<QString>& lines)
-{
-    qsizetype size = lines.empty() ? 0 : -2;
-    for (const QString& line : lines)
-        size += line.size() + 2;
-    return size;
-}
-
 }  // namespace
 
-bool TTextView::PrepareText(const std::vector<QString>& lines,
+bool TTextView::PrepareText(const TextLines& lines,
                             const std::function<bool(int32_t done, int32_t total)>& step)
 {
     prepared_.reset();
-    // The first step joins the lines and maps the pages; then a step for
-    // each stretch of lines put into the editor's document.
-    const int32_t total = int32_t(JoinedSize(lines) / kStretchUnits + 2);
+    // The first step maps the pages; then a step for each stretch of lines
+    // put into the editor's document.
+    const int32_t total = int32_t(lines.Joined().size() / kStretchUnits + 2);
     if (!step(0, total))
         return false;
     auto prepared = std::make_unique<PreparedText>();
@@ -467,7 +458,7 @@ void TTextView::AdoptDocument(std::unique_ptr<QTextDocument> document)
 void TTextView::LoadText()
 {
     std::unique_ptr<PreparedText> prepared = std::move(prepared_);
-    if (prepared && showAll_ && prepared->text.FullText().size() == JoinedSize(g_TextLines) && !g_TextLines.empty()) {
+    if (prepared && showAll_ && prepared->text.FullText().size() == g_TextLines.Joined().size() && !g_TextLines.empty()) {
         text_ = std::move(prepared->text);
         shown_ = text_.WholeRange();
         AdoptDocument(std::move(prepared->document));
@@ -477,11 +468,15 @@ void TTextView::LoadText()
         UpdateActions();
         return;
     }
-    text_.Load(g_TextLines);
-    if (g_TextLines.empty())
+    if (g_TextLines.empty()) {
+        text_.Load(g_TextLines);
         return;
+    }
+    // The old text's document goes before the new text's pages are mapped
+    // and its document is made: a long text's two are not held at once.
     edit_->clear();
     edit_->document()->setModified(false);
+    text_.Load(g_TextLines);
     ShowText();
 }
 
@@ -533,7 +528,11 @@ void TTextView::ApplyEdits()
     if (!edit_->document()->isModified())
         return;
     const QString now = EditorSourceText(*edit_->document());
-    if (text_.Replace(shown_, now)) {
+    if (!text_.Holds(shown_, now)) {
+        // The lines share the pane's text: let go of them first, and the
+        // text changes in place instead of in a copy of the whole.
+        g_TextLines.clear();
+        text_.Replace(shown_, now);
         shown_.end = shown_.start + int32_t(now.size()) - 1;
         g_TextLines = text_.Lines();
         textChanged_ = true;
@@ -550,7 +549,7 @@ bool TTextView::SaveText()
     TTextFile file;
     bool written = file.OpenWrite(path);
     if (written) {
-        for (const QString& line : g_TextLines)
+        for (const QStringView line : g_TextLines)
             file.WriteLine(line);
         written = file.Close();
     }

@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
@@ -96,10 +95,9 @@ public:
     // with a text made ready for these lines, that text at once.
     void LoadText();
     // Makes lines (typeset into g_CurrentPages) ready for the next LoadText:
-    // joined, their pages mapped and the editor's document filled a
-    // stretch at a time, step told each one; false, keeping nothing, when
-    // step says stop.
-    bool PrepareText(const std::vector<QString>& lines, const std::function<bool(int32_t done, int32_t total)>& step);
+    // their pages mapped and the editor's document filled a stretch at a
+    // time, step told each one; false, keeping nothing, when step says stop.
+    bool PrepareText(const TextLines& lines, const std::function<bool(int32_t done, int32_t total)>& step);
     // The whole text, or the shown page's lines; edits are applied first.
     void ShowText();
     // Writes the editor's changes into the text and g_TextLines.

@@ -6,7 +6,6 @@
 #endif
 #include <climits>
 #include <utility>
-#include <vector>
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +24,7 @@
 #include "foundation/FoundationGlobals.h"
 #include "foundation/io/Paths.h"
 #include "foundation/io/TextFile.h"
+#include "foundation/text/TextLines.h"
 #include "platform/Prompter.h"
 #include "platform/WaitCursor.h"
 #include "render/RenderGlobals.h"
@@ -48,15 +48,15 @@ QString ReadingLabel(const QString& name, qint64 done, qint64 size)
 
 // Every line of the open file; with progress, a step for each stretch of
 // the file read, and false once 取消 was pressed.
-bool ReadEveryLine(TTextFile& file, std::vector<QString>& lines, ProgressReporter* progress, const QString& name)
+bool ReadEveryLine(TTextFile& file, TextLines& lines, ProgressReporter* progress, const QString& name)
 {
     const qint64 size = file.ByteSize();
     if (progress)
         progress->Restart(int32_t(std::min<qint64>(size / kReadStepBytes + 1, INT32_MAX)));
     qint64 next = 0;
-    QString line;
+    QString line;  // read into again and again
     while (file.ReadLine(line)) {
-        lines.push_back(std::move(line));
+        lines.push_back(line);
         const qint64 done = file.BytesRead();
         if (!progress || done < next)
             continue;
@@ -70,7 +70,7 @@ bool ReadEveryLine(TTextFile& file, std::vector<QString>& lines, ProgressReporte
 // The lines of a text file; false, after saying why, when it cannot be
 // read or holds no line, and without a word for 取消 in progress. Where
 // bytes of it had to be replaced is noted for the caller to tell.
-bool ReadTextLines(const QString& path, std::vector<QString>& lines, ProgressReporter* progress = nullptr)
+bool ReadTextLines(const QString& path, TextLines& lines, ProgressReporter* progress = nullptr)
 {
     TTextFile file;
     const bool opened = file.OpenRead(path);
@@ -82,6 +82,7 @@ bool ReadTextLines(const QString& path, std::vector<QString>& lines, ProgressRep
             return false;
         }
         NoteTextRead(path, file.FirstReplacedLine());
+        lines.squeeze();
         if (!lines.empty())
             return true;
     }
@@ -139,14 +140,13 @@ void ReportHeadNotesWithoutRoom()
 {
     if (!CurrentTypesetEdition().SetsHeadNotesInHeadBox())
         return;
-    const bool headNotes = std::any_of(g_TextLines.begin(), g_TextLines.end(),
-                                       [](const QString& line) { return line.contains(u"【MP"); });
+    const bool headNotes = g_TextLines.Joined().contains(u"【MP");
     if (headNotes && g_CurrentStyle && g_CurrentStyle->HEAD_BOX.size.BOX_HEIGHT <= 0)
         TellUser(QStringLiteral("本文有眉批，但版式的頁眉框高度為0，眉批未排出。"));
 }
 
 // Makes lines, read from path, the text and typesets them.
-bool TakeTextLines(std::vector<QString>&& lines, const QString& path, TTypesetter& typesetter, bool generating)
+bool TakeTextLines(TextLines&& lines, const QString& path, TTypesetter& typesetter, bool generating)
 {
     g_TextLines = std::move(lines);
     if (!generating)
@@ -161,7 +161,7 @@ bool TakeTextLines(std::vector<QString>&& lines, const QString& path, TTypesette
 struct StagedText {
     TParaSet set;
     TPageTable table;
-    std::vector<QString> lines;
+    TextLines lines;
     QString title;
     int32_t coverPages = 0;
     int32_t backPages = 0;
@@ -318,7 +318,7 @@ bool OpenTextFile(const QString& path, PageView& view, TTypesetter& typesetter, 
     // a text or project file that cannot be used, and 取消 in the progress
     // of reading or typesetting, leave what was open as it was.
     ProgressReporter progress(QStringLiteral("打開文本"), 0);
-    std::vector<QString> lines;
+    TextLines lines;
     if (!ReadTextLines(path, lines, &progress))
         return false;
     TProjectData project;
@@ -363,7 +363,7 @@ bool OpenProjectFile(const QString& path, PageView& view, TTypesetter& typesette
     // lines, also not on a later re-typeset after a failed open.
     g_LoadingText = false;
     TProjectData project;
-    std::vector<QString> lines;
+    TextLines lines;
     const QString base = StripExtension(path);
     const QString textPath = ProjectTextPath(typesetter, base);
     if (!WholeOrTell(ReadProjectFile(path, project), path) || !ReadTextLines(textPath, lines)) {
@@ -391,7 +391,7 @@ bool OpenProjectText(PageView& view, TTypesetter& typesetter, TScanSettings* sca
 bool LoadTextLines(TTypesetter& typesetter, bool generating)
 {
     const QString path = ProjectTextPath(typesetter, g_ProjectName);
-    std::vector<QString> lines;
+    TextLines lines;
     // The lines just read replace whatever the pane held.
     return ReadTextLines(path, lines) && TakeTextLines(std::move(lines), path, typesetter, generating);
 }

@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include "foundation/text/StringUtils.h"
 #include "foundation/text/Utf8Validity.h"
 #include "platform/Prompter.h"
 #include "platform/SafeWriteFile.h"
@@ -219,16 +220,14 @@ struct TTextFile::ReadState {
     }
 
     // The line is the bytes from the cursor to end, up to a zero element.
-    // Each line gets a string of its own size: a text of many lines holds
-    // no spare room, and reading stays one allocation per line. True when
-    // bytes of it could not be decoded and were replaced.
+    // True when bytes of it could not be decoded and were replaced.
     bool Take(int32_t end, QString& line)
     {
         char* from = buffer.get() + cursor;
         if (unit == 2) {
             const auto* units = reinterpret_cast<const char16_t*>(from);
             const int32_t n = (end - cursor) / 2;
-            line = QString(reinterpret_cast<const QChar*>(units), std::find(units, units + n, u'\0') - units);
+            AssignInOwnRoom(line, QStringView(units, std::find(units, units + n, u'\0') - units));
             if (swap)
                 for (QChar& c : line)
                     c = QChar(char16_t(c.unicode() >> 8 | c.unicode() << 8));
@@ -250,7 +249,7 @@ struct TTextFile::ReadState {
         }
         const QChar* out = decoder.appendToBuffer(decoded.get(), QByteArrayView(from, n + 1));
         from[n] = kept;
-        line = QString(decoded.get(), out - decoded.get() - 1);
+        AssignInOwnRoom(line, QStringView(decoded.get(), out - decoded.get() - 1));
         return MadeReplacements(line, std::string_view(from, size_t(n)));
     }
 

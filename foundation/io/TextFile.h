@@ -14,6 +14,7 @@
 #include <memory>
 
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 class QByteArray;
@@ -42,6 +43,8 @@ public:
     bool OpenReadBuffer(const QByteArray& bytes);
     // The next line, or false at the end of the file or when not open.
     // A zero unit inside a line ends it, as in the stored zero-ended form.
+    // A line string not shared elsewhere is filled in its own room when that
+    // is enough; a fresh string gets exactly the line's size.
     bool ReadLine(QString& line);
     // Reading: how far the lines returned reach into the file, in bytes, and
     // the file's size (what a long read's progress is told in); 0 when not
@@ -60,7 +63,7 @@ public:
     // Writes one line; CR LF goes before every line but the first.
     // A zero unit in the text ends the copy; the rest of the length is zeros.
     void WriteLine(const char16_t* text, int32_t length);
-    void WriteLine(const QString& text) { WriteLine(reinterpret_cast<const char16_t*>(text.utf16()), int32_t(text.size())); }
+    void WriteLine(QStringView text) { WriteLine(text.utf16(), int32_t(text.size())); }
 
     // Writing: flushes and commits; false when anything failed (the old file
     // then stays as it was). Reading and closed: true.

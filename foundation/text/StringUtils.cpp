@@ -1,6 +1,7 @@
 #include "foundation/text/StringUtils.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -31,6 +32,17 @@ QString NumeralBelow10000(int32_t n)
 }
 
 }  // namespace
+
+void AssignInOwnRoom(QString& text, QStringView from)
+{
+    if (!text.isDetached() || text.capacity() < from.size()) {
+        text = from.toString();
+        return;
+    }
+    // from may lie in text itself.
+    std::memmove(text.data(), from.data(), size_t(from.size()) * sizeof(QChar));
+    text.resize(from.size());
+}
 
 bool IsLeadingBlank(QChar c)
 {

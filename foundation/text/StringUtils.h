@@ -11,6 +11,11 @@
 
 #include "platform/WinTypes.h"
 
+// Makes text the units of from: in text's own room when it is not shared
+// and has enough (a string filled again and again, line after line,
+// allocates nothing), else in a new string of exactly that size.
+void AssignInOwnRoom(QString& text, QStringView from);
+
 // The blanks the trims take: space, TAB and U+3000 at the start; those and
 // CR and LF at the end.
 bool IsLeadingBlank(QChar c);

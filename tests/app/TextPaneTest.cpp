@@ -321,6 +321,7 @@ TEST_F(TextPane, ManyLinesShareBlocksYetReadBackAsTheirOwnLines)
             ASSERT_TRUE(pane.PrepareText(g_TextLines, [](int32_t, int32_t) { return true; }));
         }
         pane.LoadText();
+        EXPECT_TRUE(pane.Text().FullText().isSharedWith(g_TextLines.Joined())) << "the pane holds no copy of the text";
         QTextDocument& document = *pane.Editor().document();
         EXPECT_LT(document.blockCount(), 100);
         EXPECT_EQ(document.toPlainText().split(u'\n'), QStringList(lines.begin(), lines.end()));
@@ -335,6 +336,7 @@ TEST_F(TextPane, ManyLinesShareBlocksYetReadBackAsTheirOwnLines)
         std::vector<QString> expected = lines;
         expected[700] = u"學而時習之也700"_s;
         EXPECT_EQ(g_TextLines, expected);
+        EXPECT_TRUE(pane.Text().FullText().isSharedWith(g_TextLines.Joined())) << "nor after an edit";
         g_CurrentPage = 0;
         pane.ClearText();
     }
@@ -347,10 +349,10 @@ namespace {
 // plain lines that several share a block.
 // Lines shown one to a row, their own breaks as escapes, for a failure
 // to be read.
-std::string Shown(const std::vector<QString>& lines)
+std::string Shown(const TextLines& lines)
 {
     QString shown;
-    for (const QString& line : lines) {
+    for (const QStringView line : lines) {
         for (QChar c : line)
             shown += (c.unicode() >= 0x3000 && c.unicode() < 0xE000) || c.isDigit() ? QString(c) : u"<%1>"_s.arg(c.unicode(), 0, 16);
         shown += u'\n';

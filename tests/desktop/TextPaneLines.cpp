@@ -29,7 +29,8 @@ protected:
         ASSERT_TRUE(window->OpenText(QStringLiteral(VELLUMOR_SAMPLES "/sample.txt")));
         window->TextDock().show();
         window->TextDock().raise();
-        source = g_TextLines;
+        for (const QStringView line : g_TextLines)
+            source.push_back(line.toString());
         ASSERT_GT(source.size(), 20u);
         ASSERT_LT(Editor().document()->blockCount(), int(source.size())) << "the lines share blocks";
         QTest::qWait(300);
@@ -42,7 +43,7 @@ protected:
     }
     TShow& Editor() { return window->TextView().Editor(); }
     // The sample text shown again, whatever was done to it.
-    void ShowSource(const std::vector<QString>& lines)
+    void ShowSource(const TextLines& lines)
     {
         window->TextView().ApplyEdits();
         g_TextLines = lines;
@@ -94,7 +95,7 @@ protected:
         (void)QTest::qWaitFor([] { return !QGuiApplication::clipboard()->text().isEmpty(); }, 1000);
         return QGuiApplication::clipboard()->text();
     }
-    std::vector<QString> Applied()
+    TextLines Applied()
     {
         window->TextView().ApplyEdits();
         return g_TextLines;

@@ -248,7 +248,7 @@ TEST_P(DamagedFiles, AreToldAndLeaveTheOpenBookAsItWas)
     const TBook* book = g_CurrentBook;
     const int32_t pages = g_PageTable.pages.Size();
     const QString title = window->windowTitle();
-    const std::vector<QString> lines = g_TextLines;
+    const TextLines lines = g_TextLines;
     OpenDamaged(c.form, c.damage, path);
 
     EXPECT_TRUE(prompter.Done());

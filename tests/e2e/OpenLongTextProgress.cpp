@@ -49,7 +49,7 @@ struct OpenState {
 
     QString project;
     bool dirty;
-    std::vector<QString> lines;
+    TextLines lines;
     int32_t pages;
     QString firstLine;
     QString pane;

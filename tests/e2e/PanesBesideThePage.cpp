@@ -26,7 +26,7 @@ TEST_F(PanesBesideThePage, BothPanesShowTheSample)
 {
     window->resize(1600, 1000);
     ASSERT_TRUE(window->OpenText(QStringLiteral(VELLUMOR_SAMPLES "/sample.txt")));
-    const std::vector<QString> lines = g_TextLines;
+    const TextLines lines = g_TextLines;
 
     // The typeset sample as the one volume of a book folder.
     const QString ext = g_Edition->Extension(FileKind::VolumeData);

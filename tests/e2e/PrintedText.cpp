@@ -169,8 +169,10 @@ TEST_P(PrintedText, EveryMarkOfASampleIsPrinted)
         if (mode != TBiaoDianType::PUTONG && mode != TBiaoDianType::ZHINENG)
             continue;
         QString source;
-        for (const QString& line : g_TextLines)
-            source += line + u'\n';
+        for (const QStringView line : g_TextLines) {
+            source += line;
+            source += u'\n';
+        }
         const Counts wanted = TextMarks(source, GetParam());
         ASSERT_FALSE(wanted.empty());
         const int32_t sheets = GetShownPageCount();

@@ -56,7 +56,7 @@ TEST_F(TextPaneEditing, APageEditedInThePaneIsKeptAndSaved)
 
     QString expected = fullBefore;
     expected.insert(page2.start, u"ab"_s);
-    EXPECT_EQ(JoinLines(g_TextLines), expected);
+    EXPECT_EQ(g_TextLines.Joined(), expected);
     EXPECT_EQ(pane.Text().FullText(), expected);
     std::vector<int32_t> ends = endsBefore;
     for (size_t p = 2; p < ends.size(); ++p)
@@ -107,7 +107,7 @@ void TypeThenChangeLayout(MainWindow& window, bool apply)
     });
     ASSERT_TRUE(window.Dispatch(Cmd::SettingsStyles));
 
-    EXPECT_TRUE(JoinLines(g_TextLines).contains(u"zwxy"_s));
+    EXPECT_TRUE(g_TextLines.Joined().contains(u"zwxy"_s));
     EXPECT_TRUE(pane.Text().FullText().contains(u"zwxy"_s));
     EXPECT_TRUE(pane.TextChanged());
     QString typeset;

@@ -11,6 +11,26 @@ std::string Utf8(const QString& s)
 
 }  // namespace
 
+// A string that is not shared takes what fits in its own room; a shared one
+// is left as it is for whoever shares it.
+TEST(AssignInOwnRoom, FillsItsOwnRoomButNeverASharedString)
+{
+    QString text(QStringLiteral("abcdef"));
+    text.detach();
+    const QChar* room = text.constData();
+    AssignInOwnRoom(text, u"xyz");
+    EXPECT_EQ(text, QStringLiteral("xyz"));
+    EXPECT_EQ(text.constData(), room);
+    AssignInOwnRoom(text, QStringView(text).sliced(1));
+    EXPECT_EQ(text, QStringLiteral("yz")) << "from a part of itself";
+
+    const QString kept = text;
+    AssignInOwnRoom(text, u"q");
+    EXPECT_EQ(kept, QStringLiteral("yz"));
+    EXPECT_EQ(text, QStringLiteral("q"));
+    EXPECT_EQ(text.capacity(), 1) << "a new string of exactly the size";
+}
+
 TEST(TrimBlanks, LeadingAndTrailingSetsDiffer)
 {
     struct Case { const char16_t* text; const char16_t* leading; const char16_t* trailing; };

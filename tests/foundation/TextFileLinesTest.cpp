@@ -73,15 +73,21 @@ protected:
         ASSERT_EQ(f.write(bytes), bytes.size());
     }
 
-    QStringList LineByLine(int32_t chunk)
+    // Each line kept as it is read (a string of exactly its size), or read
+    // into the same string again and again, its room reused.
+    QStringList LineByLine(int32_t chunk, bool reused = false)
     {
         TTextFile file(chunk);
         if (!file.OpenRead(path))
             return {u"failed"_s};
         QStringList lines;
         QString line;
-        while (file.ReadLine(line))
-            lines << line;
+        while (file.ReadLine(line)) {
+            if (!reused) {
+                EXPECT_EQ(line.capacity(), line.size()) << "a kept line holds no spare room";
+            }
+            lines << (reused ? QString(line.constData(), line.size()) : line);
+        }
         return lines;
     }
 };
@@ -93,6 +99,7 @@ TEST_F(TextFileLinesTest, EachCaseGivesItsLines)
     for (const LinesCase& c : Cases()) {
         Store(c.bytes);
         EXPECT_EQ(LineByLine(TTextFile::kReadChunk), c.lines) << c.name;
+        EXPECT_EQ(LineByLine(TTextFile::kReadChunk, true), c.lines) << c.name << ", read into one string";
     }
 }
 

@@ -96,6 +96,9 @@ void TypesetEdition::EmitLine(TLayoutContext& context) const
 {
     JoinHeldColumn(context);
     context.lineBuffer = CollapseQdSpans(context.lineBuffer);
+    // The column is kept in its page as it is: without the spare room its
+    // growing left.
+    context.lineBuffer.squeeze();
     StoreLine(context);
     context.periodCarry = false;
     context.periodCarryAdvance = 0;
@@ -112,6 +115,10 @@ void TypesetEdition::NewPage(TLayoutContext& context) const
 {
     context.FlushPendingLines();
     if (g_TypesetTable) {
+        // The page left behind gives back the room its columns' growth left
+        // spare: a long text has a hundred thousand pages.
+        if (g_TypesetPage)
+            g_TypesetPage->lines.shrink_to_fit();
         TPageRec* page = NextExistingPage(*g_TypesetTable);
         const bool revisited = page != nullptr;
         if (!page)

@@ -102,12 +102,16 @@ void TypesetEdition::Run(TTypesetter& typesetter) const
     g_BackPages = 0;
     // Lines between two progress questions: a few milliseconds of work.
     constexpr size_t kProgressLines = 512;
+    // Each line is put in one string in turn: a line the run keeps no copy
+    // of costs no allocation.
+    QString line;
     for (size_t i = 0; i < g_TextLines.size(); ++i) {
         if (typesetter.progress && i % kProgressLines == 0 && !typesetter.progress(i, g_TextLines.size())) {
             typesetter.stopped = true;
             break;
         }
-        typesetter.ProcessLine(g_TextLines[i]);
+        AssignInOwnRoom(line, g_TextLines[i]);
+        typesetter.ProcessLine(line);
     }
     FinishBody(*typesetter.current);
 }
