@@ -7,7 +7,10 @@
 //   opening a generated typeset book of 900 real-shaped volumes of 25
 //   pages (文件/打開排版文件) to its first painted page with its index read;
 //   exec_ms adds the child's start and its window's construction.
-// Offscreen unless QT_QPA_PLATFORM says otherwise; each figure is the
+// On a desktop display, run it with a session bus as a desktop has one
+// (dbus-run-session -- scripts/xdesktop ...): without one, Qt's
+// accessibility bridge looks for a bus at every start, some 30 ms that no
+// user's desktop pays. Offscreen unless QT_QPA_PLATFORM says otherwise; each figure is the
 // median of the repetitions, in milliseconds. cpu_ms is the processor time
 // the measured span took (the child's whole, or the opening's alone), which
 // a loaded machine stretches less than the time on the clock.
