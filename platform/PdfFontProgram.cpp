@@ -17,8 +17,6 @@ namespace {
 
 // maxp's version in a face whose outlines are CFF.
 constexpr uint32_t kCffOutlines = 0x00005000u;
-constexpr uint16_t kMacStyleItalic = 0x0002;
-constexpr uint16_t kFsSelectionItalicOrOblique = 0x0001 | 0x0200;
 // Larger coordinates than this are no font's: a damaged outline's are cut.
 constexpr double kFarthest = 1e6;
 
@@ -47,7 +45,7 @@ void ReadMetrics(const SfntTables& face, const QRawFont& raw, PdfFontProgram& pr
     program.bboxBottom = SfntS16(head, kHeadBox + 2);
     program.bboxRight = SfntS16(head, kHeadBox + 4);
     program.bboxTop = SfntS16(head, kHeadBox + 6);
-    program.italic = (SfntU16(head, kHeadMacStyle) & kMacStyleItalic) || (SfntU16(os2, kOs2FsSelection) & kFsSelectionItalicOrOblique);
+    program.italic = SfntIsItalic(face);
     program.fixedPitch = SfntU32(face["post"], kPostIsFixedPitch) != 0;
     program.postscriptName = SfntPostscriptName(face["name"]);
     program.postscriptName.removeIf([](char c) { return !InPdfName(c); });

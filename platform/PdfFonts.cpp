@@ -6,10 +6,12 @@
 
 #include <QHash>
 
+#include "platform/FaceTables.h"
 #include "platform/PdfFontProgram.h"
 #include "platform/PdfNumbers.h"
 #include "platform/PdfObjectWriter.h"
 #include "platform/PdfToUnicode.h"
+#include "platform/SfntTables.h"
 
 namespace {
 
@@ -19,9 +21,6 @@ constexpr uint32_t kMostCodes = 0xFFFF;
 constexpr int32_t kFlagFixedPitch = 1;
 constexpr int32_t kFlagSymbolic = 4;
 constexpr int32_t kFlagItalic = 64;
-// Where 'head' keeps macStyle (big-endian), and its italic bit.
-constexpr qsizetype kHeadMacStyle = 44;
-constexpr uchar kMacStyleItalic = 0x02;
 
 // A name for the face's font that no other font of the file has: a subset
 // tag (six capitals, as a subset's name starts) and its PostScript name. The
@@ -129,13 +128,14 @@ size_t PdfFonts::FaceOf(const QRawFont& raw)
     if (found == byName_.constEnd()) {
         Face face;
         face.raw = raw;
-        // A TrueType face's glyphs lie in 'glyf', located by 'loca' (the
-        // smaller table to ask for).
-        face.trueType = !raw.fontTable("loca").isEmpty();
-        // Qt reports the style asked for, a slanted one too: the face's
-        // own macStyle tells.
-        const QByteArray head = raw.fontTable("head");
-        face.italic = head.size() > kHeadMacStyle + 1 && (uchar(head[kHeadMacStyle + 1]) & kMacStyleItalic) != 0;
+        // The tables its font program is made from at the end, kept for
+        // the process: a TrueType face's glyphs lie in 'glyf', located by
+        // 'loca'. Qt reports the style asked for, a slanted one too: the
+        // face's own tables tell.
+        if (const std::shared_ptr<const SfntTables> tables = KeptFaceTables(raw)) {
+            face.trueType = tables->Has("loca");
+            face.italic = SfntIsItalic(*tables);
+        }
         faces_.push_back(std::move(face));
         found = byName_.insert(name, faces_.size() - 1);
     }

@@ -35,6 +35,14 @@ uint32_t SfntCheckSum(QByteArrayView data)
     return sum + last;
 }
 
+bool SfntIsItalic(const SfntTables& face)
+{
+    constexpr uint16_t kMacStyleItalic = 0x0002;
+    constexpr uint16_t kFsSelectionItalicOrOblique = 0x0001 | 0x0200;
+    return (SfntU16(face["head"], SfntField::kHeadMacStyle) & kMacStyleItalic) ||
+           (SfntU16(face["OS/2"], SfntField::kOs2FsSelection) & kFsSelectionItalicOrOblique);
+}
+
 const QByteArray& SfntTables::operator[](const char* tag) const
 {
     static const QByteArray none;

@@ -148,6 +148,10 @@ struct SfntMetric {
 };
 SfntMetric SfntHorizontalMetric(QByteArrayView hmtx, uint32_t longMetrics, uint32_t glyph);
 
+// Whether the face is italic or oblique by its own tables (head's macStyle
+// or OS/2's fsSelection), whatever style it was asked for by.
+bool SfntIsItalic(const SfntTables& face);
+
 // Name record 6 of a 'name' table: Windows or Unicode (UTF-16BE) or
 // Macintosh Roman (ASCII in PostScript names); empty when there is none.
 QByteArray SfntPostscriptName(QByteArrayView name);
